@@ -39,21 +39,19 @@ function(loamix_qtest name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
 endfunction()
 
-# The tests of one test folder: every *Test.cpp joins one GoogleTest program, <family>_tests
-# (with a QApplication, for the windows and picture surfaces); every tst_*.cpp is a Qt Test
-# program of its own that drives the real windows (the road programs on the shared
-# RoadTest). Each links LIBS, sees the INCLUDES folders and the DEFINITIONS, and waits for the
-# installed files and libraries it reads (INSTALLED targets).
+# The tests of one test folder: the GTESTS sources join one GoogleTest program,
+# <family>_tests (with a QApplication, for the windows and picture surfaces); each of the
+# QTESTS is a Qt Test program of its own that drives the real windows (the road programs on
+# the shared RoadTest). Each links LIBS, sees the INCLUDES folders and the DEFINITIONS, and
+# waits for the installed files and libraries it reads (INSTALLED targets).
 function(loamix_family_tests family)
-  cmake_parse_arguments(ARG "" "" "LIBS;INSTALLED;INCLUDES;DEFINITIONS" ${ARGN})
-  file(GLOB gtests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
-  file(GLOB qtests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  cmake_parse_arguments(ARG "" "" "GTESTS;QTESTS;LIBS;INSTALLED;INCLUDES;DEFINITIONS" ${ARGN})
   set(programs)
-  if(gtests)
-    loamix_gtest(${family}_tests GUI SOURCES ${gtests} LIBS ${ARG_LIBS} lxtesting lxdbpack)
+  if(ARG_GTESTS)
+    loamix_gtest(${family}_tests GUI SOURCES ${ARG_GTESTS} LIBS ${ARG_LIBS} lxtesting lxdbpack)
     list(APPEND programs ${family}_tests)
   endif()
-  foreach(src IN LISTS qtests)
+  foreach(src IN LISTS ARG_QTESTS)
     get_filename_component(name ${src} NAME_WE)
     loamix_qtest(${name} SOURCES ${src} LIBS ${ARG_LIBS} lxtesting lxdbpack lxroadtest)
     list(APPEND programs ${name})
