@@ -39,7 +39,8 @@ const QByteArray MemberSchema = "CREATE TABLE MemberInfo (UserName TEXT COLLATE 
 const QByteArray Members = "UserName,Password\n"
                            "student,soil123\n"
                            "O'Brien,it's\n"
-                           "guest,\"\"\n";
+                           "guest,\"\"\n"
+                           "\xC3\xA9lise,abc\n";
 
 } // namespace
 
@@ -48,13 +49,24 @@ class tst_frmLogin : public QObject {
     QTemporaryDir temp;
     std::unique_ptr<lx::testing::ScriptedServices> scripted;
 
+    // Key by key; a letter beyond ASCII, which keyClicks cannot type, as a key that carries it.
+    static void type(QLineEdit* box, const QString& text)
+    {
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(box, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+
     // Types into both boxes and presses OK with the mouse.
     static void logIn(frmLogin& w, const QString& user, const QString& password)
     {
         w.txtUserName->clear();
         w.txtPassword->clear();
-        QTest::keyClicks(w.txtUserName, user);
-        QTest::keyClicks(w.txtPassword, password);
+        type(w.txtUserName, user);
+        type(w.txtPassword, password);
         QTest::mouseClick(w.cmdOK, Qt::LeftButton);
     }
 
@@ -136,6 +148,11 @@ private slots:
         QTest::newRow("injection in the password") << "student" << "' OR '1'='1" << false;
         QTest::newRow("injection in the name") << "' OR 1=1 --" << "" << false;
         QTest::newRow("trailing blank not trimmed") << "student " << "soil123" << false;
+        // The name is found whatever the case of its letters A to Z; the password must match exactly.
+        QTest::newRow("name in capitals") << "STUDENT" << "soil123" << true;
+        QTest::newRow("password in capitals") << "student" << "SOIL123" << false;
+        QTest::newRow("accented letters as stored") << QString::fromUtf8("\xC3\xA9lise") << "abc" << true;
+        QTest::newRow("accented capital not folded") << QString::fromUtf8("\xC3\x89lise") << "abc" << false;
         QTest::newRow("empty password of a member") << "guest" << "" << true;
         QTest::newRow("both empty without such a row") << "" << "" << false;
     }

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTextDocument>
 
 #include <map>
 #include <vector>
@@ -41,27 +42,52 @@ inline Rows query(lx::Connection& c, const QString& sql)
     return rows;
 }
 
-// The rows of a table of an installed help page, found by its id: the text of each row's first
-// cell, and the numbers of its other cells. Header rows (<th>) are left out; an empty map means
-// that the page or the table is missing.
-inline std::map<QString, std::vector<double>> pageTable(const char* page, const char* id)
+inline QString pageHtml(const char* page)
 {
     QFile file(installed("Help/html/") + QString::fromLatin1(page));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QString html = QString::fromUtf8(file.readAll());
+    return QString::fromUtf8(file.readAll());
+}
+
+// The text of an installed help page as the help window shows it, runs of white space made one
+// blank, so that a sentence broken across source lines reads as one.
+inline QString pageText(const char* page)
+{
+    QTextDocument document;
+    document.setHtml(pageHtml(page));
+    return document.toPlainText().simplified();
+}
+
+// The rows of a table of an installed help page, found by its id: the text of each row's first
+// cell, and the texts of its other cells. Header rows (<th>) are left out; an empty map means
+// that the page or the table is missing.
+inline std::map<QString, QStringList> pageTableCells(const char* page, const char* id)
+{
+    const QString html = pageHtml(page);
     const qsizetype start = html.indexOf(QStringLiteral("<table id=\"%1\"").arg(QString::fromLatin1(id)));
     const qsizetype end = html.indexOf(QStringLiteral("</table>"), start);
     if (start < 0 || end < 0)
         return {};
     static const QRegularExpression row(QStringLiteral("<tr>((?:<td>[^<]*</td>)+)</tr>"));
     static const QRegularExpression cell(QStringLiteral("<td>([^<]*)</td>"));
-    std::map<QString, std::vector<double>> table;
+    std::map<QString, QStringList> table;
     for (const QRegularExpressionMatch& r : row.globalMatch(html.mid(start, end - start))) {
         QStringList cells;
         for (const QRegularExpressionMatch& c : cell.globalMatch(r.captured(1)))
             cells << c.captured(1);
-        std::vector<double>& numbers = table[cells.takeFirst()];
+        const QString first = cells.takeFirst();
+        table[first] = cells;
+    }
+    return table;
+}
+
+// The same rows with the numbers of their other cells.
+inline std::map<QString, std::vector<double>> pageTable(const char* page, const char* id)
+{
+    std::map<QString, std::vector<double>> table;
+    for (const auto& [first, cells] : pageTableCells(page, id)) {
+        std::vector<double>& numbers = table[first];
         for (const QString& c : cells)
             numbers.push_back(c.toDouble());
     }

@@ -891,6 +891,8 @@ TEST(QuizFiles, LoginDatabaseHoldsOnlyTheDemonstrationUser)
     };
     EXPECT_EQ(count(QStringLiteral("guest"), QString()), 1);
     EXPECT_EQ(count(QStringLiteral("guest"), QStringLiteral("guest")), 0);
+    // Login.htm: the name is found whatever the case of its letters.
+    EXPECT_EQ(count(QStringLiteral("GUEST"), QString()), 1);
     EXPECT_EQ(query(db, QStringLiteral("SELECT * FROM MemberInfo")).size(), 1u);
 }
 

@@ -4,14 +4,17 @@
 // replay screen and the reports read, and the curves behave as the soil models in
 // data/README.md say (friction angles, dilation, pore pressures).
 #include "DataTestSupport.h"
+#include "QuizBank.h"
 #include "controls/reportdata/ReportData.h"
 #include "lab/ReportPage.h"
 #include "controls/reportdata/TriaxialReportPage.h"
 #include "platform/Database.h"
 #include "platform/Numbers.h"
+#include "triaxial/TriaxialRun.h"
 
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -21,6 +24,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 using namespace lx;
@@ -376,19 +380,26 @@ const std::vector<Study>& studies()
     return s;
 }
 
+// The study dialog's query of a window.
+QString studySql(const Study& st)
+{
+    const double ref = refNumber(QString::fromUtf8(st.soil), QString::fromLatin1(st.simType));
+    const QString column = st.voidRatioVaries ? QStringLiteral(" And [Sigma3 (kPa)] BETWEEN ")
+                           : st.clay          ? QStringLiteral(" And [WaterContent(%)] BETWEEN ")
+                                              : QStringLiteral(" And e BETWEEN ");
+    return QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber = ") + refText(ref) + column + SingleText(st.c - st.d) +
+           QStringLiteral(" And ") + SingleText(st.c + st.d);
+}
+
+std::vector<InfoRow> studyRows(const Study& st) { return infoRows(st.file, studySql(st)); }
+
 TEST(ParametricStudy, EveryWindowListsAtLeastTwoDistinctValuesWhoseTestsFitOneReport)
 {
     int capped = 0;
     for (const Study& st : studies()) {
         SCOPED_TRACE(std::string(st.simType) + " " + st.soil + (st.voidRatioVaries ? " (void ratio)" : " (pressure)"));
-        const double ref = refNumber(QString::fromUtf8(st.soil), QString::fromLatin1(st.simType));
-        const QString column = st.voidRatioVaries ? QStringLiteral(" And [Sigma3 (kPa)] BETWEEN ")
-                               : st.clay          ? QStringLiteral(" And [WaterContent(%)] BETWEEN ")
-                                                  : QStringLiteral(" And e BETWEEN ");
-        const QString sql = QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber = ") + refText(ref) + column +
-                            SingleText(st.c - st.d) + QStringLiteral(" And ") + SingleText(st.c + st.d);
-        const auto rows = infoRows(st.file, sql);
-        ASSERT_FALSE(rows.empty()) << sql.toStdString();
+        const auto rows = studyRows(st);
+        ASSERT_FALSE(rows.empty()) << studySql(st).toStdString();
         const int fixedPos = st.voidRatioVaries ? 8 : st.clay ? 5 : 7;
         const int variedPos = st.voidRatioVaries ? 7 : st.clay ? 6 : 8;
         QStringList values, listedIds, allValues;
@@ -764,6 +775,444 @@ TEST(Physics, ClayConsistencyWordsAgreeWithTheUndrainedStrengthsOfTheirTests)
         }
     }
     EXPECT_GE(named, 3) << "the UUC clays with a clear consistency name it";
+}
+
+// ------------------------------------------------------------------ what the pages and quizzes say
+
+const char* const StudyPage = "Simulations/SimTriaxialParam.htm";
+
+// Within the rounding of a number the page gives in whole kPa (or per cent).
+constexpr double Whole = 0.5 + 1e-6;
+
+const Point& peakPoint(const std::vector<Point>& pts)
+{
+    return *std::max_element(pts.begin(), pts.end(), [](const Point& a, const Point& b) { return a.q < b.q; });
+}
+
+const Granular& granularSoil(double ref)
+{
+    return *std::find_if(granular().begin(), granular().end(), [&](const Granular& g) { return g.ref == ref; });
+}
+
+double relativeDensity(const Granular& g, double e) { return 100 * (g.eMax - e) / (g.eMax - g.eMin); }
+
+const Study& studyOf(const char* soil, bool voidRatioVaries)
+{
+    const auto it = std::find_if(studies().begin(), studies().end(), [&](const Study& st) {
+        return QByteArray(st.soil) == soil && st.voidRatioVaries == voidRatioVaries;
+    });
+    EXPECT_NE(it, studies().end()) << soil;
+    return *it;
+}
+
+// A question of a quiz bank, found by a phrase of its text. Read from the bank's source: the
+// installed question file and answer key read the same (QuizBanksTest).
+quizbank::Question bankQuestion(int quizId, const QString& phrase)
+{
+    QStringList problems;
+    const quizbank::Bank bank =
+        quizbank::readSourceFile(QStringLiteral(LOAMIX_SOURCE_DIR "/data/quiz/Quiz%1.txt").arg(quizId), &problems);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+    for (const quizbank::Question& q : bank.questions)
+        if (q.text.contains(phrase))
+            return q;
+    ADD_FAILURE() << "quiz " << quizId << " asks nothing with \"" << phrase.toStdString() << "\"";
+    return {};
+}
+
+QString keyedOption(const quizbank::Question& q) { return q.key >= 1 && q.key <= 4 ? q.options[size_t(q.key - 1)] : QString(); }
+
+// s_u/sigma'3c of the normally consolidated CIUC clays: the study page tabulates s_u at 100, 200
+// and 400 kPa and the ratio of each clay; quiz 203 keys an undrained strength at 400 kPa within
+// what the stored clays give, and its other options lie far from it.
+TEST(StudyPageAndQuiz203, ConsolidatedClaysGiveTheUndrainedStrengthsThePageAndTheKeySay)
+{
+    const auto page = datatest::pageTable(StudyPage, "consolidated-clay-strength");
+    const std::pair<const char*, double> clays[] = {
+        {"Soft Bangkok Clay", 5.1}, {"Vicksburg Buckshot Clay", 8}, {"East Atchafalaya Clay", 8.1}};
+    ASSERT_EQ(page.size(), std::size(clays)) << "a row per stored CIUC clay";
+    const double columns[] = {100, 200, 400};
+    double lowest400 = 1e9, highest400 = 0, lowestRatio = 1, highestRatio = 0;
+    for (const auto& [soil, ref] : clays) {
+        SCOPED_TRACE(soil);
+        ASSERT_TRUE(page.count(QString::fromLatin1(soil)));
+        const std::vector<double>& says = page.at(QString::fromLatin1(soil));
+        ASSERT_EQ(says.size(), 4u);
+        std::set<double> found;
+        for (const InfoRow& t : infoRows(File::Clay, QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber =") + refText(ref))) {
+            SCOPED_TRACE(t.id.toStdString());
+            const double s3 = t.fields[6].toDouble();
+            const double su = peakPoint(points(File::Clay, t.id)).q / 2;
+            EXPECT_NEAR(su / s3, says[3], 0.006) << "the page's two decimals";
+            lowestRatio = std::min(lowestRatio, su / s3);
+            highestRatio = std::max(highestRatio, su / s3);
+            for (size_t c = 0; c < std::size(columns); ++c) {
+                if (s3 == columns[c]) {
+                    EXPECT_NEAR(su, says[c], Whole);
+                    found.insert(s3);
+                }
+            }
+            if (s3 == 400) {
+                lowest400 = std::min(lowest400, su);
+                highest400 = std::max(highest400, su);
+            }
+        }
+        EXPECT_EQ(found.size(), std::size(columns)) << "a stored test at every pressure the page gives";
+    }
+    static const QRegularExpression range(QStringLiteral("the stored clays give su = ([0-9.]+) to ([0-9.]+) σ′3c"));
+    const QRegularExpressionMatch said = range.match(datatest::pageText(StudyPage));
+    ASSERT_TRUE(said.hasMatch()) << "the page's reading of an undrained series gives the stored clays' range";
+    EXPECT_EQ(said.captured(1).toDouble(), Round(lowestRatio, 2));
+    EXPECT_EQ(said.captured(2).toDouble(), Round(highestRatio, 2));
+
+    const quizbank::Question q = bankQuestion(203, QStringLiteral("undrained strength do you expect at σ′3c = 400 kPa"));
+    ASSERT_GE(q.key, 1);
+    const double keyed = Val(keyedOption(q));
+    EXPECT_GE(keyed, lowest400);
+    EXPECT_LE(keyed, highest400);
+    for (int k = 1; k <= 4; ++k) {
+        const double v = Val(q.options[size_t(k - 1)]);
+        if (k != q.key) {
+            EXPECT_TRUE(v < lowest400 / 1.5 || v > 1.5 * highest400) << "option " << k << " is no near miss: " << v;
+        }
+    }
+}
+
+// The drained void-ratio series, as the study page tabulates them (lowest and highest deviator
+// stress at the end of the tests, how far apart they are): they end within 11 % of each other
+// and closer than their peaks, so quiz 203 rightly keys "one critical-state stress"; where they
+// stay more than 2 % apart, the loosest specimen is still contracting and hardening and the
+// densest has softened, as the page says. In every void-ratio series, drained or undrained, the
+// peak rises as the void ratio falls (quiz 203).
+TEST(StudyPageAndQuiz203, DrainedVoidRatioSeriesEndAtOneCriticalStateStress)
+{
+    const auto page = datatest::pageTable(StudyPage, "drained-void-ratio-series");
+    size_t series = 0;
+    for (const Study& st : studies()) {
+        if (!st.voidRatioVaries)
+            continue;
+        SCOPED_TRACE(st.soil);
+        struct End {
+            double e, peak, q, dq, dev;
+        };
+        std::vector<End> ends;
+        for (const InfoRow& t : studyRows(st)) {
+            const auto pts = points(st.file, t.id);
+            const Point &before = pts[pts.size() - 2], &last = pts.back();
+            ends.push_back({t.fields[7].toDouble(), peakPoint(pts).q, last.q, last.q - before.q, last.ev - before.ev});
+        }
+        ASSERT_GE(ends.size(), 3u);
+        std::sort(ends.begin(), ends.end(), [](const End& a, const End& b) { return a.e < b.e; });
+        for (size_t i = 1; i < ends.size(); ++i)
+            EXPECT_GT(ends[i - 1].peak, ends[i].peak) << "the denser, the higher the peak";
+        if (st.file != File::SandCIDC)
+            continue;
+
+        ++series;
+        ASSERT_TRUE(page.count(QString::fromUtf8(st.soil)));
+        const std::vector<double>& says = page.at(QString::fromUtf8(st.soil));
+        ASSERT_EQ(says.size(), 4u);
+        EXPECT_EQ(says[0], double(st.c));
+        const auto [lo, hi] = std::minmax_element(ends.begin(), ends.end(), [](const End& a, const End& b) { return a.q < b.q; });
+        const auto [peakLo, peakHi] =
+            std::minmax_element(ends.begin(), ends.end(), [](const End& a, const End& b) { return a.peak < b.peak; });
+        EXPECT_NEAR(lo->q, says[1], Whole);
+        EXPECT_NEAR(hi->q, says[2], Whole);
+        const double apart = 100 * (hi->q - lo->q) / lo->q;
+        EXPECT_NEAR(apart, says[3], Whole);
+        EXPECT_LE(apart, 11.0);
+        EXPECT_LT(hi->q - lo->q, peakHi->peak - peakLo->peak) << "closer at the end than at their peaks";
+        if (apart > 2) {
+            EXPECT_GT(ends.back().dq, 0.0) << "the loosest still hardening";
+            EXPECT_GT(ends.back().dev, 0.0) << "and contracting";
+            EXPECT_LT(ends.front().q, ends.front().peak) << "the densest softened";
+        }
+    }
+    EXPECT_EQ(page.size(), series) << "a row per drained void-ratio study";
+    // The page's summary of its table: the series up to a pressure have met within a few per cent.
+    static const QRegularExpression met(QStringLiteral("At (\\d+) to (\\d+) kPa the curves have met within (\\d+) %"));
+    const QRegularExpressionMatch said = met.match(datatest::pageText(StudyPage));
+    ASSERT_TRUE(said.hasMatch());
+    int within = 0;
+    for (const auto& [soil, says] : page) {
+        if (says[0] < said.captured(1).toDouble() || says[0] > said.captured(2).toDouble())
+            continue;
+        EXPECT_LE(says[3], said.captured(3).toDouble()) << soil.toStdString();
+        ++within;
+    }
+    EXPECT_EQ(within + 2, int(series)) << "all but the two highest-pressure series";
+
+    EXPECT_EQ(keyedOption(bankQuestion(203, QStringLiteral("drained void-ratio series tend towards"))),
+              QStringLiteral("One critical-state stress"));
+    EXPECT_EQ(keyedOption(bankQuestion(203, QStringLiteral("peak deviator stress change as the void ratio decreases"))),
+              QStringLiteral("It increases"));
+}
+
+// The undrained void-ratio series of Dune Sand at 2800 kPa, as the study page tabulates it
+// (relative density, highest and final excess pore pressure, final q, p' and q/p'): the pore
+// pressure stays positive at every point after the start, so all four specimens tend to
+// contract, as the page and quiz 203 say; they end on one critical state line (q/p' within 1 %)
+// but far apart in stress, as quiz 203 keys.
+TEST(StudyPageAndQuiz203, TheUndrainedVoidRatioSeriesKeepsAPositivePorePressureAndEndsOnOneCriticalStateLine)
+{
+    const auto page = datatest::pageTable(StudyPage, "undrained-void-ratio-series");
+    const Study& st = studyOf("Dune Sand", true);
+    const Granular& g = granularSoil(10);
+    const auto rows = studyRows(st);
+    ASSERT_EQ(page.size(), rows.size()) << "a row per test of the series";
+    double etaLo = 1e9, etaHi = 0, qLo = 1e9, qHi = 0;
+    for (const InfoRow& t : rows) {
+        SCOPED_TRACE(t.id.toStdString());
+        const double e = t.fields[7].toDouble(), s3 = t.fields[8].toDouble();
+        const auto row = std::find_if(page.begin(), page.end(), [&](const auto& r) { return std::abs(r.first.toDouble() - e) < 0.005; });
+        ASSERT_NE(row, page.end()) << "the page lists e as the study does, to two decimals";
+        const std::vector<double>& says = row->second;
+        ASSERT_EQ(says.size(), 6u);
+        const auto pts = points(File::SandCIUC, t.id);
+        double uMax = 0;
+        for (size_t i = 1; i < pts.size(); ++i) {
+            EXPECT_GT(pts[i].u, 0.0) << "point " << pts[i].number;
+            uMax = std::max(uMax, pts[i].u);
+        }
+        const Point& end = pts.back();
+        const double p = s3 + end.q / 3 - end.u, eta = end.q / p;
+        EXPECT_NEAR(relativeDensity(g, e), says[0], Whole);
+        EXPECT_NEAR(uMax, says[1], Whole);
+        EXPECT_NEAR(end.u, says[2], Whole);
+        EXPECT_NEAR(end.q, says[3], Whole);
+        EXPECT_NEAR(p, says[4], Whole);
+        EXPECT_NEAR(eta, says[5], 0.005);
+        etaLo = std::min(etaLo, eta);
+        etaHi = std::max(etaHi, eta);
+        qLo = std::min(qLo, end.q);
+        qHi = std::max(qHi, end.q);
+    }
+    EXPECT_LT(etaHi / etaLo, 1.01) << "one critical state line";
+    EXPECT_GT(qHi / qLo, 2.0) << "not one stress";
+
+    const quizbank::Question why = bankQuestion(203, QStringLiteral("undrained void-ratio study of Dune Sand"));
+    EXPECT_TRUE(why.text.contains(QStringLiteral("σ′3c = ") + SingleText(st.c) + QStringLiteral(" kPa"))) << "the study's pressure";
+    EXPECT_TRUE(why.text.contains(QStringLiteral("stays positive in every test")));
+    EXPECT_TRUE(keyedOption(why).contains(QStringLiteral("critical state line")));
+    EXPECT_TRUE(keyedOption(bankQuestion(203, QStringLiteral("Where do the tests of an undrained void-ratio series end")))
+                    .startsWith(QStringLiteral("On one critical state line")));
+}
+
+// One void ratio, dilative at low stress and contractive at high stress: the confining-pressure
+// series of Dune Sand as the study page tabulates it (highest and lowest excess pore pressure
+// after the start). And quiz 203's key that at a low confining pressure the dense specimens
+// develop negative excess pore pressures: of the stored undrained tests at 100 kPa or less, every
+// one whose pore pressure falls below zero is denser than every one whose does not, and no test
+// at 1500 kPa or more falls below zero.
+TEST(StudyPageAndQuiz203, DenseSandsDevelopNegativePorePressuresAtLowStress)
+{
+    const auto page = datatest::pageTable(StudyPage, "dune-pressure-series");
+    const auto rows = studyRows(studyOf("Dune Sand", false));
+    ASSERT_EQ(page.size(), rows.size()) << "a row per test of the series";
+    for (const InfoRow& t : rows) {
+        SCOPED_TRACE(t.id.toStdString());
+        const QString s3 = DoubleText(t.fields[8].toDouble());
+        ASSERT_TRUE(page.count(s3));
+        const std::vector<double>& says = page.at(s3);
+        ASSERT_EQ(says.size(), 2u);
+        const auto pts = points(File::SandCIUC, t.id);
+        const auto [lo, hi] =
+            std::minmax_element(pts.begin() + 1, pts.end(), [](const Point& a, const Point& b) { return a.u < b.u; });
+        EXPECT_NEAR(hi->u, says[0], Whole);
+        EXPECT_NEAR(lo->u, says[1], Whole);
+    }
+
+    double densestPositive = -1, loosestNegative = 101;
+    for (const InfoRow& r : allTests(File::SandCIUC)) {
+        SCOPED_TRACE(r.id.toStdString());
+        const double s3 = r.fields[8].toDouble();
+        const auto pts = points(File::SandCIUC, r.id);
+        const bool negative = std::any_of(pts.begin(), pts.end(), [](const Point& p) { return p.u < 0; });
+        if (s3 >= 1500) {
+            EXPECT_FALSE(negative);
+        }
+        if (s3 > 100)
+            continue;
+        const double dr = relativeDensity(granularSoil(r.fields[0].toDouble()), r.fields[7].toDouble());
+        if (negative)
+            loosestNegative = std::min(loosestNegative, dr);
+        else
+            densestPositive = std::max(densestPositive, dr);
+    }
+    ASSERT_GE(densestPositive, 0) << "some test at low stress keeps a positive pore pressure";
+    ASSERT_LE(loosestNegative, 100) << "and some goes below zero";
+    EXPECT_GT(loosestNegative, densestPositive);
+    EXPECT_EQ(keyedOption(bankQuestion(203, QStringLiteral("at a low confining pressure, which specimens develop negative"))),
+              QStringLiteral("The dense ones"));
+}
+
+// The initialization summary checks an edited box against the usual range of the specimen kind,
+// which the triaxial shear page gives; the stored tests outside the confining-pressure range are
+// exactly those the page lists, and the drained-test page states the stored pressures of the
+// gravels.
+TEST(SummaryRange, TheStoredTestsOutsideTheConfiningPressureRangeAreThoseThePagesList)
+{
+    const char* const shearPage = "Simulations/SimTriaxialShear.htm";
+    const auto ranges = datatest::pageTableCells(shearPage, "summary-ranges");
+    const std::pair<const char*, int> boxes[] = {{"Average diameter (mm)", 0}, {"Coefficient of uniformity", 1},
+                                                 {"Coefficient of concavity", 2}, {"Hardness", 3},
+                                                 {"Shape factor", 4}, {"Void ratio", 5}, {"Confining pressure (kPa)", 6}};
+    ASSERT_EQ(ranges.size(), std::size(boxes));
+    static const QRegularExpression bounds(QStringLiteral("^([0-9.]+) &ndash; ([0-9.]+)$"));
+    for (const auto& [label, index] : boxes) {
+        SCOPED_TRACE(label);
+        ASSERT_TRUE(ranges.count(QString::fromLatin1(label)));
+        const QStringList& cells = ranges.at(QString::fromLatin1(label));
+        ASSERT_EQ(cells.size(), 2);
+        for (int k = 0; k < 2; ++k) {
+            const QString kind = k == 0 ? QStringLiteral("Sand") : QStringLiteral("Gravel");
+            const QRegularExpressionMatch m = bounds.match(cells[k]);
+            ASSERT_TRUE(m.hasMatch()) << cells[k].toStdString();
+            const double low = m.captured(1).toDouble(), high = m.captured(2).toDouble();
+            EXPECT_FALSE(triaxial::RangeMessage(kind, index, low).has_value()) << kind.toStdString();
+            EXPECT_FALSE(triaxial::RangeMessage(kind, index, high).has_value()) << kind.toStdString();
+            EXPECT_TRUE(triaxial::RangeMessage(kind, index, low * 0.999).has_value()) << kind.toStdString();
+            EXPECT_TRUE(triaxial::RangeMessage(kind, index, high * 1.001).has_value()) << kind.toStdString();
+        }
+    }
+
+    std::map<QString, std::pair<QString, std::set<double>>> outside;   // soil: kind, pressures
+    double gravelLow = 1e9, gravelHigh = 0;
+    int inside = 0;
+    for (const SpecimenList& list : specimenLists()) {
+        if (list.file == File::Clay)
+            continue;
+        const QString kind = QString::fromLatin1(list.specimen);
+        for (const char* soil : list.soils) {
+            for (const InfoRow& r : infoRows(list.file, QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber =") +
+                                                            refText(refNumber(QString::fromLatin1(soil), QString::fromLatin1(list.simType))))) {
+                const double s3 = r.fields[8].toDouble();
+                if (kind == u"Gravel") {
+                    gravelLow = std::min(gravelLow, s3);
+                    gravelHigh = std::max(gravelHigh, s3);
+                }
+                if (!triaxial::RangeMessage(kind, 6, s3).has_value()) {
+                    ++inside;
+                    continue;
+                }
+                outside[QString::fromLatin1(soil)].first = kind;
+                outside[QString::fromLatin1(soil)].second.insert(s3);
+            }
+        }
+    }
+    EXPECT_GT(inside, 0);
+    const auto listed = datatest::pageTableCells(shearPage, "beyond-summary-range");
+    EXPECT_EQ(listed.size(), outside.size()) << "a row per soil with a stored test outside the range";
+    for (const auto& [soil, tests] : outside) {
+        SCOPED_TRACE(soil.toStdString());
+        ASSERT_TRUE(listed.count(soil));
+        const QStringList& cells = listed.at(soil);
+        ASSERT_EQ(cells.size(), 2);
+        EXPECT_EQ(cells[0], tests.first);
+        std::set<double> pressures;
+        for (const QString& p : cells[1].split(u','))
+            pressures.insert(p.trimmed().toDouble());
+        EXPECT_EQ(pressures, tests.second);
+    }
+
+    static const QRegularExpression gravels(QStringLiteral("stored gravel tests in Loamix are at confining pressures of (\\d+) to (\\d+) kPa"));
+    const QRegularExpressionMatch m = gravels.match(datatest::pageText("LabTests_TestTypeTriaxial_CD.htm"));
+    ASSERT_TRUE(m.hasMatch()) << "the drained-test page states the gravels' pressures";
+    EXPECT_EQ(m.captured(1).toDouble(), gravelLow);
+    EXPECT_EQ(m.captured(2).toDouble(), gravelHigh);
+}
+
+// Skempton's A at failure of the unconsolidated undrained clays agrees in every test with the
+// CU/UU page's table of them, and lies in the row of normally consolidated clay (0.5 to 1.0):
+// the page says why these barely overconsolidated clays give no A_f of 0 to 0.5.
+TEST(Physics, UnconsolidatedClaysGiveTheSkemptonATheirPageTabulates)
+{
+    const auto page = datatest::pageTable("LabTests_TestTypeTriaxial_CUnUU.htm", "stored-uu-clays-af");
+    const std::pair<const char*, double> clays[] = {
+        {"Black Clay", 117}, {"Soft Bothkennar Clay", 118}, {"Lagunillas Clay", 119}, {"Kawasaki Clay", 119.1}};
+    ASSERT_EQ(page.size(), std::size(clays)) << "a row per stored UUC clay";
+    for (const auto& [soil, ref] : clays) {
+        SCOPED_TRACE(soil);
+        ASSERT_TRUE(page.count(QString::fromLatin1(soil)));
+        ASSERT_EQ(page.at(QString::fromLatin1(soil)).size(), 1u);
+        const double af = page.at(QString::fromLatin1(soil))[0];
+        EXPECT_GE(af, 0.5);
+        EXPECT_LE(af, 1.0);
+        for (const InfoRow& t : infoRows(File::Clay, QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber =") + refText(ref))) {
+            const Point& f = peakPoint(points(File::Clay, t.id));
+            EXPECT_NEAR(f.u / f.q, af, 0.006) << t.id.toStdString();
+        }
+    }
+}
+
+// A density word the help pages or the quizzes give a stored sand by name ("the medium dense
+// Dune sand") agrees with the relative density of its tests at the centre of its
+// confining-pressure study, by the bands the phase-relations page gives.
+TEST(Physics, DensityWordsOfTheStoredSandsAgreeWithTheirRelativeDensities)
+{
+    static const QRegularExpression bandsSentence(
+        QStringLiteral("Below (\\d+) % a sand is called loose, from (\\d+) to (\\d+) % medium dense, above (\\d+) % dense"));
+    const QRegularExpressionMatch bands = bandsSentence.match(datatest::pageText("SoilPhaseRelations.htm"));
+    ASSERT_TRUE(bands.hasMatch()) << "the phase-relations page gives the bands";
+    const double looseBelow = bands.captured(1).toDouble(), mediumFrom = bands.captured(2).toDouble(),
+                 mediumTo = bands.captured(3).toDouble(), denseAbove = bands.captured(4).toDouble();
+
+    // Each sand's name, as the lists give it, with the relative densities of its study's tests.
+    std::map<QString, std::pair<double, double>> density;   // lower-case name: lowest, highest D_r
+    QStringList names;
+    for (const Study& st : studies()) {
+        if (st.clay || st.voidRatioVaries)
+            continue;
+        const double ref = refNumber(QString::fromUtf8(st.soil), QString::fromLatin1(st.simType));
+        std::pair<double, double> range{1e9, -1e9};
+        for (const InfoRow& r : studyRows(st)) {
+            const double dr = relativeDensity(granularSoil(ref), r.fields[7].toDouble());
+            range = {std::min(range.first, dr), std::max(range.second, dr)};
+        }
+        density[QString::fromUtf8(st.soil).toLower()] = range;
+        names << QRegularExpression::escape(QString::fromUtf8(st.soil));
+    }
+    const QString name = QStringLiteral("(?:") + names.join(u'|') + u')';
+    const QRegularExpression named(QStringLiteral("\\b(very loose|loose|medium dense|very dense|dense)\\s+(") + name +
+                                       QStringLiteral("(?:\\s*(?:,|and)\\s*") + name + QStringLiteral(")*)"),
+                                   QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression separator(QStringLiteral("\\s*(?:,|\\band\\b)\\s*"));
+
+    QStringList texts;
+    QDirIterator pages(datatest::installed("Help/html"), {QStringLiteral("*.htm")}, QDir::Files, QDirIterator::Subdirectories);
+    while (pages.hasNext()) {
+        const QString path = pages.next();
+        texts << datatest::pageText(path.mid(datatest::installed("Help/html/").size()).toUtf8().constData());
+    }
+    for (const int id : quizbank::QuizNumbers) {
+        QStringList problems;
+        for (const quizbank::Question& q :
+             quizbank::readSourceFile(QStringLiteral(LOAMIX_SOURCE_DIR "/data/quiz/Quiz%1.txt").arg(id), &problems).questions)
+            texts << q.text + u' ' + QStringList(q.options.begin(), q.options.end()).join(u' ');
+    }
+    ASSERT_GT(texts.size(), 30);
+
+    int checked = 0;
+    for (const QString& text : texts) {
+        for (const QRegularExpressionMatch& m : named.globalMatch(text)) {
+            const QString word = m.captured(1).toLower();
+            for (const QString& soil : m.captured(2).split(separator, Qt::SkipEmptyParts)) {
+                SCOPED_TRACE(m.captured(0).toStdString());
+                ASSERT_TRUE(density.count(soil.toLower())) << soil.toStdString();
+                const auto [lowest, highest] = density.at(soil.toLower());
+                if (word.endsWith(u"loose")) {
+                    EXPECT_LT(highest, looseBelow);
+                } else if (word == u"medium dense") {
+                    EXPECT_GE(lowest, mediumFrom);
+                    EXPECT_LE(highest, mediumTo);
+                } else {
+                    EXPECT_GT(lowest, denseAbove);
+                }
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GE(checked, 2) << "the undrained page names Dune sand and Quebec Sand medium dense";
 }
 
 } // namespace
