@@ -83,6 +83,14 @@ TEST_F(Installed, LaysOutTheProgramFolderLauncherDesktopEntryIconsAndMetainfo)
     const QString metainfo = readText(prefix() + QStringLiteral("/share/metainfo/") + appId + QStringLiteral(".metainfo.xml"));
     EXPECT_TRUE(metainfo.contains(QStringLiteral("<id>") + appId + QStringLiteral("</id>")));
     EXPECT_TRUE(metainfo.contains(QStringLiteral("<launchable type=\"desktop-id\">") + appId + QStringLiteral(".desktop</launchable>")));
+
+    // The copyright file, the release notes and the launcher's manual page, where Debian looks.
+    EXPECT_TRUE(readText(prefix() + QStringLiteral("/share/doc/loamix/copyright")).contains(QStringLiteral("Upstream-Name: Loamix")));
+    for (const char* doc : {"/share/doc/loamix/changelog.gz", "/share/man/man1/loamix.1.gz"}) {
+        QFile f(prefix() + QString::fromLatin1(doc));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << doc;
+        EXPECT_TRUE(f.read(2) == QByteArray("\x1f\x8b")) << doc << " is not gzip-compressed";
+    }
 }
 
 TEST_F(Installed, DesktopEntryAndMetainfoPassTheStandardValidators)
