@@ -189,7 +189,8 @@ private:
             QTest::mouseClick(screen->cmdReport, Qt::LeftButton);
             return {children<frm1DConsolReport>().front(), nullptr};
         }
-        if (kind == u"true triaxial study" || kind == u"hollow-cylinder study" || kind == u"true triaxial report") {
+        if (kind == u"true triaxial study" || kind == u"hollow-cylinder study" || kind == u"true triaxial report"
+            || kind == u"hollow-cylinder report") {
             main->mnuSimTTT->trigger();
             dlgTTT_HCT* entry = form<dlgTTT_HCT>();
             entry->optTTT[kind.startsWith(u"hollow") ? 1 : 0]->setChecked(true);
@@ -197,7 +198,7 @@ private:
             dlgTTT_HCT_param* study = form<dlgTTT_HCT_param>();
             if (!lx::testing::choose(study->CboParOption, study->CboParOption->itemText(0)))
                 return {};
-            if (kind != u"true triaxial report")
+            if (!kind.endsWith(u"report"))
                 return {study, study->cmdHelp};
             return {study->cmdCreate_Click(), nullptr};
         }
@@ -394,7 +395,8 @@ private slots:
                                  "hollow-cylinder set-up", "steps before shearing", "triaxial chooser", "triaxial cell",
                                  "cell pressure", "back pressure", "specimen", "triaxial summary", "triaxial study", "screen", "report",
                                  "consolidation report", "triaxial screen", "isotropic consolidation record", "triaxial study report",
-                                 "true triaxial report", "study", "true triaxial study", "hollow-cylinder study", "document"})
+                                 "true triaxial report", "hollow-cylinder report", "study", "true triaxial study",
+                                 "hollow-cylinder study", "document"})
             QTest::newRow(kind) << QString::fromLatin1(kind);
     }
     void everyControlHasAName()
