@@ -6,10 +6,10 @@
 
 namespace lx {
 
-CreditResult CreditOnClose(QWidget& window, const Activity& activity, double lastCorrect) noexcept
+CreditResult CreditOnClose(QWidget& window, const Activity& activity) noexcept
 {
     HideChild(&window);
-    return ActivityCredit(activity, lastCorrect);
+    return ActivityCredit(activity);
 }
 
 } // namespace lx

@@ -10,6 +10,6 @@ namespace lx {
 
 // Hides window, then gives activity's credit (ActivityCredit). Called once by a window's
 // close; a window that goes without a close (deleted) gives no credit.
-CreditResult CreditOnClose(QWidget& window, const Activity& activity, double lastCorrect = 1.0) noexcept;
+CreditResult CreditOnClose(QWidget& window, const Activity& activity) noexcept;
 
 } // namespace lx

@@ -2,7 +2,8 @@
 // attempted before, every kind of screen (mid-replay) and every study (after its report),
 // closed by Close, Ctrl+F4 or its close box, is hidden when the credit opens the quiz and
 // the quiz's Retake / Review / Close box comes up; the quiz window then comes up in front of
-// the windows behind, and the activity is credited once. The real quiz browser and quiz
+// the windows behind, and the activity is credited once. The program's end, whichever way
+// it comes, credits a run under way once and opens no quiz. The real quiz browser and quiz
 // windows, on the installed databases, question files and quiz template.
 #include "consolidation/frm1DConsolidation.h"
 #include "directshear/dlgDSParamStudy.h"
@@ -251,6 +252,56 @@ private slots:
         settle();
         QCOMPARE(lx::testing::QuizFiles::attempts(QuizFileConnection, run.activity), 1LL);
         QCOMPARE(pressed, QList<int>{run.quiz});
+    }
+
+    // The program's end closes each window, whichever way it comes: a run under way is
+    // credited once and no quiz opens. A logout or a termination request ends the event loop
+    // (a logout may first ask the application to quit), after which the program ends as Run
+    // does; File > Exit and the main window's close close the windows first.
+    void theProgramsEndCreditsEachRunOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("road");
+        for (const char* kind : {"direct shear", "true triaxial study"})
+            for (const char* road : {"File > Exit", "the main window's close", "a logout", "a termination request"})
+                QTest::addRow("%s, %s", kind, road) << QString::fromLatin1(kind) << QString::fromLatin1(road);
+    }
+    void theProgramsEndCreditsEachRunOnce()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, road);
+        const Closing run = open(kind);
+        QVERIFY(run.window);
+        const QString quizFile = quizzes.fresh();
+        QuizFileConnection = quizFile;
+        InstallQuizHooks();
+        const auto press = Hooks().pressQuizButton;
+        Hooks().pressQuizButton = [this, press](int n) {
+            pressed << n;
+            press(n);
+        };
+
+        if (road == u"File > Exit") {
+            main->mnuFileExit->trigger();
+        } else if (road == u"the main window's close") {
+            main->close();
+        } else if (road == u"a logout") {
+            QEvent quit(QEvent::Quit);
+            QCoreApplication::sendEvent(qApp, &quit);
+        } else {
+            ShuttingDown = true;   // what a termination request marks first
+        }
+        settle();
+        // Then, the event loop over, the end of Run.
+        frmMDI* frame = main.release();
+        QCOMPARE(MainForm.data(), frame);
+        ResetFrameState();
+        QVERIFY(!MainForm);
+
+        QCOMPARE(lx::testing::QuizFiles::attempts(quizFile, run.activity), 1LL);
+        QVERIFY(pressed.isEmpty());
+        QVERIFY(s->messages->msgsCalls.empty());
+        QVERIFY(s->messages->msgBoxCalls.empty());
     }
 };
 
