@@ -299,8 +299,24 @@ void UnloadChildWindows(QMdiArea* area)
     // Guarded: a window's destructor may unload another one of the list.
     const QList<QMdiSubWindow*> created = area->subWindowList(QMdiArea::CreationOrder);
     QList<QPointer<QMdiSubWindow>> subs(created.begin(), created.end());
-    for (auto it = subs.rbegin(); it != subs.rend(); ++it)
+    for (auto it = subs.rbegin(); it != subs.rend(); ++it) {
+        // One already closed (hidden by its close) is not asked again.
+        if (*it && !(*it)->isHidden())
+            (*it)->close();
         delete it->data();
+    }
+}
+
+void CloseAndUnload(QWidget* form)
+{
+    if (!form)
+        return;
+    QWidget* window = ChildFrame(form) ? static_cast<QWidget*>(ChildFrame(form)) : form;
+    const bool deletedOnClose = window->testAttribute(Qt::WA_DeleteOnClose);
+    // The close may run a box's event loop (a credit's quiz).
+    const QPointer<QWidget> guarded(form);
+    if (window->close() && !deletedOnClose && guarded)
+        UnloadLater(form);
 }
 
 void UnloadNow(QWidget* form)

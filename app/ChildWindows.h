@@ -83,8 +83,14 @@ void MoveChild(QWidget* form, double leftTw, double topTw);
 // The top-left corner of the active child window in twips (0, 0 without one).
 QPointF ActiveChildPosTw();
 // Unloads every child window of the area at once, the newest first: a window that reaches
-// the one it was opened from as it goes finds it still there.
+// the one it was opened from as it goes finds it still there. Each one not closed yet is
+// closed first, as its close box would (a screen gives its credit), and goes even when it
+// refuses.
 void UnloadChildWindows(QMdiArea* area);
+// Closes the form by the road of its close box and Ctrl+F4 (its child window's close, so
+// its close event runs) and, when the close was accepted, unloads it once the running
+// handler has returned: what a Close or Cancel button does.
+void CloseAndUnload(QWidget* form);
 // Unloads the form at once (never from inside one of its own handlers).
 void UnloadNow(QWidget* form);
 // Unloads the form once the running handler has returned (for a form closing itself).

@@ -42,7 +42,9 @@ void ResetFrameState()
     ShuttingDown = true;
     // The windows go first, while what they read as they close is still there: the child
     // windows newest first, inside a whole main window, then the main window, which is no
-    // longer the main window by then.
+    // longer the main window by then. Each child window still open is closed as it goes, so
+    // that a program ended by a termination request or a logout credits its runs as File >
+    // Exit does.
     if (QPointer<frmMDI> main = MainForm) {
         lx::UnloadChildWindows(main->mdiArea);
         MainForm = nullptr;

@@ -59,7 +59,8 @@ dlgDSParamStudy::dlgDSParamStudy()
     Form_Load();
 }
 
-dlgDSParamStudy::~dlgDSParamStudy() { Form_Unload(); }
+// Gone without a close: no credit.
+dlgDSParamStudy::~dlgDSParamStudy() { ending.drop(connection); }
 
 void dlgDSParamStudy::Form_Load()
 {
@@ -108,17 +109,17 @@ frmDirectShearReport* dlgDSParamStudy::cmdCreate_Click()
     return report;
 }
 
-void dlgDSParamStudy::cmdCancel_Click() { lx::UnloadLater(this); }
+void dlgDSParamStudy::cmdCancel_Click() { lx::CloseAndUnload(this); }
 
 void dlgDSParamStudy::cmdHelp_Click() { ShowHelpTopic(1, QStringLiteral("html/Simulations/SimDirectShear.htm")); }
 
 void dlgDSParamStudy::closeEvent(QCloseEvent* event)
 {
-    Form_Unload();
     event->accept();
+    Form_Unload();
 }
 
 void dlgDSParamStudy::Form_Unload()
 {
-    ending.close(connection);
+    ending.close(*this, connection);
 }

@@ -7,6 +7,7 @@
 #include "app/basHTMLHelp.h"
 #include "lab/ChartAxis.h"
 #include "lab/ChartFrame.h"
+#include "lab/ClosingCredit.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/ListView.h"
@@ -71,12 +72,9 @@ ReplayScreen::ReplayScreen(const ReplayScreenDesign& d)
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 }
 
-// A window that goes without a close (the program ends) still credits its run.
-ReplayScreen::~ReplayScreen()
-{
-    Timer1->stop();
-    giveCredit();
-}
+// The program's end closes every window, which credits the run: a window deleted without a
+// close gives no credit (and shows no box).
+ReplayScreen::~ReplayScreen() { Timer1->stop(); }
 
 void ReplayScreen::setPointOutputs(PointOutputs outputs)
 {
@@ -131,8 +129,8 @@ void ReplayScreen::closeEvent(QCloseEvent* event)
 {
     Timer1->stop();
     replay.stop();
-    giveCredit();
     event->accept();
+    giveCredit();
 }
 
 void ReplayScreen::giveCredit()
@@ -141,7 +139,7 @@ void ReplayScreen::giveCredit()
         return;
     // Cleared first: the credit may show a box whose event loop reaches this window again.
     creditDue = false;
-    ActivityCredit(credit);
+    CreditOnClose(*this, credit);
 }
 
 ReplayCharts setupReplayCharts(ChartFrame& frame1, ChartFrame& frame2, const Axis& x, const Axis& y1, const Axis& y2,
@@ -172,13 +170,6 @@ void ReplayScreen::cmdExportData_Click() { ExportData(exportText.text()); }
 
 void ReplayScreen::cmdHelp_Click() { ShowHelpTopic(1, helpTopic); }
 
-// The same road as the frame's close box and Ctrl+F4: through the close event.
-void ReplayScreen::cmdClose_Click()
-{
-    QWidget* window = ChildFrame(this) ? static_cast<QWidget*>(ChildFrame(this)) : this;
-    const bool deletedOnClose = window->testAttribute(Qt::WA_DeleteOnClose);
-    if (window->close() && !deletedOnClose)
-        UnloadLater(this);
-}
+void ReplayScreen::cmdClose_Click() { CloseAndUnload(this); }
 
 } // namespace lx

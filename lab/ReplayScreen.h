@@ -126,12 +126,13 @@ protected:
     // has columns after the number, with the tool tip) and scrolls to it.
     void listPoint(int k, const QString& number, const QString& tip);
 
-    // Closing the window (its close box, Ctrl+F4, Close, the program's end) gives the credit.
+    // Closing the window (its close box, Ctrl+F4, Close, the program's end) gives the credit,
+    // once the window is hidden.
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void runEnded();
-    // Credits the run's activity once a run began, once per close.
+    // Hides the window and credits the run's activity, once a run began and once only.
     void giveCredit();
 
     const QString helpTopic;

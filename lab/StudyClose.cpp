@@ -1,20 +1,28 @@
 #include "lab/StudyClose.h"
 
+#include "lab/ClosingCredit.h"
 #include "platform/Database.h"
 
 namespace lx {
 
-void StudyClose::close(Connection& connection)
+bool StudyClose::end(Connection& connection)
 {
     if (closed)
-        return;
+        return false;
     closed = true;
     if (forget)
         forget();
     connection.Close();
-    // ActivityCredit itself does nothing without a quiz file.
-    if (made)
-        ActivityCredit(activity);
+    return true;
 }
+
+void StudyClose::close(QWidget& dialog, Connection& connection)
+{
+    // The credit itself does nothing without a quiz file.
+    if (end(connection) && made)
+        CreditOnClose(dialog, activity);
+}
+
+void StudyClose::drop(Connection& connection) { end(connection); }
 
 } // namespace lx

@@ -1,10 +1,14 @@
 #pragma once
-// How a parametric-study dialog ends, once, whichever comes first (its window closes or the
-// dialog is destroyed): it is no longer the open study, its connection closes, and the
-// study's activity is credited when a report was made since the study was (re)loaded.
+// How a parametric-study dialog ends, once, whichever comes first: its window closes (the
+// close box, Ctrl+F4, Close, the program's end) or the dialog is destroyed without a close.
+// It is no longer the open study and its connection closes; a close then hides the dialog
+// and credits the study's activity when a report was made since the study was (re)loaded.
+// A dialog destroyed without a close gives no credit.
 #include "lab/ActivityCredit.h"
 
 #include <functional>
+
+class QWidget;
 
 namespace lx {
 
@@ -20,10 +24,16 @@ public:
     void reportMade() { made = true; }
     bool reportCreated() const { return made; }
 
-    // Does the ending; later calls do nothing.
-    void close(Connection& connection);
+    // The dialog's window closes: the ending, the credit due given once the dialog is
+    // hidden. Later calls do nothing.
+    void close(QWidget& dialog, Connection& connection);
+    // The dialog goes without a close: the ending without credit. Later calls do nothing.
+    void drop(Connection& connection);
 
 private:
+    // False when the dialog had ended already.
+    bool end(Connection& connection);
+
     Activity activity;
     std::function<void()> forget;
     bool made = false;

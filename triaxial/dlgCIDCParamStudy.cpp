@@ -21,7 +21,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -74,7 +73,8 @@ dlgCIDCParamStudy::dlgCIDCParamStudy(QWidget* parent)
     connect(cmdHelp, &QPushButton::clicked, this, &dlgCIDCParamStudy::cmdHelp_Click);
 }
 
-dlgCIDCParamStudy::~dlgCIDCParamStudy() { Form_Unload(); }
+// Gone without a close: no credit.
+dlgCIDCParamStudy::~dlgCIDCParamStudy() { ending.drop(connection); }
 
 void dlgCIDCParamStudy::Form_Load()
 {
@@ -162,13 +162,7 @@ lx::frmStudyReport* dlgCIDCParamStudy::cmdCreate_Click()
     return shown;
 }
 
-void dlgCIDCParamStudy::cmdCancel_Click()
-{
-    if (QMdiSubWindow* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        frame->close();
-    else
-        close();
-}
+void dlgCIDCParamStudy::cmdCancel_Click() { lx::CloseAndUnload(this); }
 
 void dlgCIDCParamStudy::cmdHelp_Click()
 {
@@ -177,13 +171,13 @@ void dlgCIDCParamStudy::cmdHelp_Click()
 
 void dlgCIDCParamStudy::closeEvent(QCloseEvent* event)
 {
-    Form_Unload();
     event->accept();
+    Form_Unload();
 }
 
 void dlgCIDCParamStudy::Form_Unload()
 {
-    ending.close(connection);
+    ending.close(*this, connection);
 }
 
 namespace triaxial {

@@ -18,6 +18,7 @@
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -67,9 +68,13 @@ dlgTTT_HCT_param::dlgTTT_HCT_param()
     Form_Load();
 }
 
-dlgTTT_HCT_param::~dlgTTT_HCT_param()
+// Gone without a close: no credit.
+dlgTTT_HCT_param::~dlgTTT_HCT_param() { ending.drop(connection_); }
+
+void dlgTTT_HCT_param::closeEvent(QCloseEvent* event)
 {
-    ending.close(connection_);
+    event->accept();
+    ending.close(*this, connection_);
 }
 
 void dlgTTT_HCT_param::Form_Load()
@@ -152,6 +157,6 @@ frmTTTReport* dlgTTT_HCT_param::cmdCreate_Click()
     return report;
 }
 
-void dlgTTT_HCT_param::cmdCancel_Click() { lx::UnloadLater(this); }
+void dlgTTT_HCT_param::cmdCancel_Click() { lx::CloseAndUnload(this); }
 
 void dlgTTT_HCT_param::cmdHelp_Click() { ShowHelpTopic(1, QStringLiteral("html/Simulations/SimTTT.htm")); }

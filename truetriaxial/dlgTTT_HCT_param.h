@@ -12,6 +12,7 @@
 
 #include <array>
 
+class QCloseEvent;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -54,6 +55,11 @@ public:
     QPushButton* cmdCreate;
     QPushButton* cmdCancel;
     QPushButton* cmdHelp;
+
+protected:
+    // Closing the dialog (its close box, Ctrl+F4, Close, the program's end) ends the study;
+    // after a report it credits the study, once the dialog is hidden.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void chooseOption(bool bValue);

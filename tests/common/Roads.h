@@ -12,7 +12,12 @@
 #include "platform/FormRegistry.h"
 #include "tests/common/OptionButtons.h"
 #include "tests/common/TestHelpers.h"
+#include "platform/Database.h"
+#include "triaxial/StudyDialog.h"
+#include "triaxial/dlgCIDCParamStudy.h"
+#include "triaxial/frmScreenDASTriaxial.h"
 #include "truetriaxial/dlgTTT_HCT.h"
+#include "truetriaxial/dlgTTT_HCT_param.h"
 #include "truetriaxial/frmTTT.h"
 
 #include <QComboBox>
@@ -102,6 +107,47 @@ inline frmTTT* trueTriaxialReady(frmMDI& main, int kind, const QString& soil, co
         || !setup->cmdStart->isEnabled())
         return nullptr;
     return setup;
+}
+
+// The triaxial shear screen as the initialization summary hands it a run, shown in front:
+// the first stored drained test of sand; null when it does not start.
+inline frmScreenDASTriaxial* triaxialShearScreen()
+{
+    lx::Connection db;
+    db.Open(basGlobal::SandCIDCConnection);
+    lx::Recordset rs;
+    rs.Open(QStringLiteral("SELECT TestID FROM TestResults"), db, lx::adOpenDynamic, lx::adLockUnspecified);
+    const QString id = rs.eof() ? QString() : rs.Fields(0).toText();
+    rs.Close();
+    db.Close();
+    const double init[8] = {};
+    auto* screen = new frmScreenDASTriaxial();
+    if (!screen->StartTest(QStringLiteral("CIDC Sand"), QStringLiteral("Ottawa sand"), basGlobal::SandCIDCConnection, id, init)) {
+        delete screen;
+        return nullptr;
+    }
+    lx::ShowInFront(screen);
+    return screen;
+}
+
+// The triaxial study of drained tests on sand with Ottawa sand chosen; null when it lacks it.
+inline dlgCIDCParamStudy* triaxialStudy()
+{
+    triaxial::ShowParamStudy(QStringLiteral("Sand"), QStringLiteral("CIDC Parametric Study"));
+    dlgCIDCParamStudy* study = SingleInstance<dlgCIDCParamStudy>::peek();
+    return study && choose(study->CboParOption, QStringLiteral("Ottawa sand")) ? study : nullptr;
+}
+
+// The true triaxial study of a kind (0 the cube, 1 the hollow cylinder) with a soil chosen;
+// null when a window does not open or the list lacks the soil.
+inline dlgTTT_HCT_param* trueTriaxialStudy(frmMDI& main, int kind, const QString& soil)
+{
+    dlgTTT_HCT* entry = trueTriaxialEntry(main, kind);
+    if (!entry)
+        return nullptr;
+    QTest::mouseClick(entry->cmdParamStudy, Qt::LeftButton);
+    dlgTTT_HCT_param* study = SingleInstance<dlgTTT_HCT_param>::peek();
+    return study && choose(study->CboParOption, soil) ? study : nullptr;
 }
 
 } // namespace lx::testing::roads

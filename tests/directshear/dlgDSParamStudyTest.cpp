@@ -102,10 +102,12 @@ TEST_F(DSStudyDialogTest, ClosingCreditsTheStudyOnceAfterReportsWithAQuizFileOpe
         int reports;
         long long attempts;
         std::vector<int> pressed;
+        bool closed = true;   // false: deleted without a close
     } const cases[] = {
         {"two reports and a quiz file", true, 2, 1, {402}},
         {"quiz file, no report", true, 0, 0, {}},
         {"a report, no quiz file", false, 1, 0, {}},
+        {"a report and a quiz file, deleted without a close", true, 1, 0, {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -116,7 +118,10 @@ TEST_F(DSStudyDialogTest, ClosingCreditsTheStudyOnceAfterReportsWithAQuizFileOpe
         choose(d, "Coarse New North Rankin Sand");
         for (int i = 0; i < c.reports; ++i)
             reports.push_back(d.cmdCreate_Click());
-        d.cmdCancel->click();
+        if (c.closed)
+            d.cmdCancel->click();
+        else
+            Registry::unload();
         lx::testing::settle();
         EXPECT_FALSE(Registry::exists());
         EXPECT_EQ(attempts(quiz), c.attempts);

@@ -161,16 +161,29 @@ TEST_F(ReplayScreenTest, AFailedLoadKeepsTheRunUnderWay)
     EXPECT_EQ(screen.lvwData->lineCount(), 3);
 }
 
-// Every road that closes a screen gives the credit as the window closes, once; the
-// destructor that follows gives none.
+// Every road that closes a screen gives the credit as the window closes, once, after the
+// window (and its child window) is hidden; the destructor that follows gives none.
 TEST_F(ReplayScreenTest, ClosingGivesTheCreditOnceAndTheDestructorNone)
 {
+    QPointer<QWidget> closing;
+    std::vector<bool> shownAtPress;
+    basGlobal::Hooks().pressQuizButton = [&](int n) {
+        pressed.push_back(n);
+        QWidget* frame = closing ? lx::ChildFrame(closing) : nullptr;
+        shownAtPress.push_back((closing && closing->isVisible()) || (frame && frame->isVisible()));
+    };
     struct Road {
         const char* what;
         std::function<void(ThreePointScreen&, QMdiArea&)> close;
     } const roads[] = {
-        {"close()", [](ThreePointScreen& s, QMdiArea&) { s.close(); }},
-        {"Close", [](ThreePointScreen& s, QMdiArea&) { s.cmdClose->click(); }},
+        {"close()", [](ThreePointScreen& s, QMdiArea&) {
+             s.show();
+             s.close();
+         }},
+        {"Close", [](ThreePointScreen& s, QMdiArea&) {
+             s.show();
+             s.cmdClose->click();
+         }},
         {"Close in a child window", [](ThreePointScreen& s, QMdiArea& area) {
              lx::showChildWindow(&area, &s);
              s.cmdClose->click();
@@ -184,13 +197,16 @@ TEST_F(ReplayScreenTest, ClosingGivesTheCreditOnceAndTheDestructorNone)
         pressed.clear();
         QMdiArea area;
         area.show();
+        shownAtPress.clear();
         QPointer<ThreePointScreen> screen = new ThreePointScreen;
+        closing = screen.data();
         ASSERT_TRUE(screen->StartTest(connection())) << road.what;
         screen->Timer1_Timer();
         road.close(*screen, area);
         ASSERT_FALSE(screen.isNull()) << road.what;
         EXPECT_FALSE(screen->Timer1->isActive()) << road.what;
         EXPECT_EQ(pressed, std::vector<int>{lx::activities::DirectShear.quizButton}) << road.what;
+        EXPECT_EQ(shownAtPress, std::vector<bool>{false}) << road.what << ": hidden before its quiz opens";
         screen->close();
         lx::testing::settle();
         delete screen.data();
@@ -198,7 +214,9 @@ TEST_F(ReplayScreenTest, ClosingGivesTheCreditOnceAndTheDestructorNone)
     }
 }
 
-TEST_F(ReplayScreenTest, AScreenWithoutARunGivesNoCredit)
+// A screen that never ran earns nothing; nor does one deleted without a close (the
+// program's end closes its windows first), which shows no box either.
+TEST_F(ReplayScreenTest, NoCreditWithoutARunOrWithoutAClose)
 {
     const QString unreadable = lx::ConnectionString::format(dir.filePath(QStringLiteral("missing.db")), Password);
     {
@@ -217,7 +235,9 @@ TEST_F(ReplayScreenTest, AScreenWithoutARunGivesNoCredit)
         ASSERT_TRUE(midRun.StartTest(connection()));
         midRun.Timer1_Timer();
     }
-    EXPECT_EQ(pressed, std::vector<int>{lx::activities::DirectShear.quizButton}) << "deleted in mid-replay without a close, the run counts";
+    EXPECT_TRUE(pressed.empty()) << "deleted in mid-replay without a close";
+    EXPECT_EQ(lx::testing::QuizFiles::attempts(basGlobal::QuizFileConnection, lx::activities::DirectShear.id), 0);
+    EXPECT_EQ(scripted.messages->msgBoxCalls.size(), 1u);
 }
 
 } // namespace

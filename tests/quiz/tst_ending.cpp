@@ -86,20 +86,14 @@ using lx::testing::form;
 bool startTriaxial()
 {
     basGlobal::MainForm->mnuSimTri->trigger();
-    // The shear screen as the summary hands it the run: the first stored drained test.
-    lx::Connection db;
-    db.Open(basGlobal::SandCIDCConnection);
-    lx::Recordset rs;
-    rs.Open(QStringLiteral("SELECT TestID FROM TestResults"), db, lx::adOpenDynamic, lx::adLockUnspecified);
-    const QString id = rs.eof() ? QString() : rs.Fields(0).toText();
-    rs.Close();
-    db.Close();
-    const double init[8] = {};
-    auto* screen = new frmScreenDASTriaxial();
-    if (!screen->StartTest(QStringLiteral("CIDC Sand"), QStringLiteral("Ottawa sand"), basGlobal::SandCIDCConnection, id, init))
-        return false;
-    lx::ShowInFront(screen);
-    return screen->isVisible();
+    const frmScreenDASTriaxial* screen = lx::testing::roads::triaxialShearScreen();
+    return screen && screen->isVisible();
+}
+
+bool startTriaxialStudy()
+{
+    dlgCIDCParamStudy* study = lx::testing::roads::triaxialStudy();
+    return study && study->isVisible() && study->cmdCreate_Click() != nullptr;
 }
 
 bool startConsolidation()
@@ -119,10 +113,13 @@ bool startDirectShear()
 
 bool startDirectShearStudy() { return lx::testing::roads::directShearStudy(*basGlobal::MainForm)->cmdCreate_Click() != nullptr; }
 
-bool startTrueTriaxial()
+// The cube (kind 0) or the hollow cylinder (kind 1).
+bool startTrueTriaxialKind(int kind)
 {
-    frmTTT* setup = lx::testing::roads::trueTriaxialReady(*basGlobal::MainForm, 0, QStringLiteral("San Francisco Bay Mud"),
-                                                          QStringLiteral("0"), QStringLiteral("0.25"));
+    frmTTT* setup = kind == 0 ? lx::testing::roads::trueTriaxialReady(*basGlobal::MainForm, 0, QStringLiteral("San Francisco Bay Mud"),
+                                                                      QStringLiteral("0"), QStringLiteral("0.25"))
+                              : lx::testing::roads::trueTriaxialReady(*basGlobal::MainForm, 1, QStringLiteral("Edga Plastic Kaolin"),
+                                                                      QStringLiteral("45"), QStringLiteral("0.5"));
     if (!setup)
         return false;
     const int before = basGlobal::MainForm->mdiArea->subWindowList().size();
@@ -130,15 +127,14 @@ bool startTrueTriaxial()
     return basGlobal::MainForm->mdiArea->subWindowList().size() == before + 1;
 }
 
+bool startTrueTriaxial() { return startTrueTriaxialKind(0); }
+
+bool startHollowCylinder() { return startTrueTriaxialKind(1); }
+
 bool startTrueTriaxialStudy()
 {
-    dlgTTT_HCT* entry = lx::testing::roads::trueTriaxialEntry(*basGlobal::MainForm, 0);
-    if (!entry)
-        return false;
-    QTest::mouseClick(entry->cmdParamStudy, Qt::LeftButton);
-    dlgTTT_HCT_param* study = form<dlgTTT_HCT_param>();
-    return study && lx::testing::choose(study->CboParOption, QStringLiteral("San Francisco Bay Mud"))
-           && study->cmdCreate_Click() != nullptr;
+    dlgTTT_HCT_param* study = lx::testing::roads::trueTriaxialStudy(*basGlobal::MainForm, 0, QStringLiteral("San Francisco Bay Mud"));
+    return study && study->cmdCreate_Click() != nullptr;
 }
 
 constexpr Road roads[] = {
@@ -146,6 +142,8 @@ constexpr Road roads[] = {
     {"consolidation", 311, startConsolidation},
     {"direct shear", 411, startDirectShear},
     {"true triaxial", 511, startTrueTriaxial},
+    {"hollow cylinder", 511, startHollowCylinder},
+    {"triaxial study after its report", 213, startTriaxialStudy},
     {"direct shear study after its report", 412, startDirectShearStudy},
     {"true triaxial study after its report", 512, startTrueTriaxialStudy},
 };

@@ -361,7 +361,7 @@ private slots:
         QCOMPARE(attempts(512), 1);
         QCOMPARE(pressed, QList<int>({502}));
 
-        // The hollow cylinder's study, closed without a report: no credit.
+        // The hollow cylinder's study.
         form<dlgTTT_HCT>()->close();
         settle();
         dlgTTT_HCT* hollowEntry = lx::testing::roads::trueTriaxialEntry(*main, 1);
@@ -381,9 +381,13 @@ private slots:
         const lx::StoredCurve& points = report->data().points;
         for (int t = 0; t < points.tests(); ++t)
             QCOMPARE(points.value(points.testStart(t) + points.testPoints(t) - 1, truetriaxial::OctStrain), 6.364f);
+        // Closed by its close box: credited once more.
         pressed.clear();
-        lx::UnloadNow(study);
+        lx::ChildFrame(study)->close();
+        settle();
+        QVERIFY(!form<dlgTTT_HCT_param>());
         QCOMPARE(attempts(512), 2);
+        QCOMPARE(pressed, QList<int>({502}));
 
         // The screen's credit goes to the kind of its last run.
         frmTTT* setup = lx::testing::roads::trueTriaxialSetUp(*main, 1);
