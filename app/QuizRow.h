@@ -144,8 +144,9 @@ inline bool QuizRowFrom(lx::Recordset& rs, QuizRow& row, QString* why = nullptr)
     return true;
 }
 
-// True when the file opens but lacks one of the three tables of a quiz file (emptied while it
-// was open); false when it holds them or cannot be asked. Never throws.
+// True when the file lacks one of the three tables of a quiz file: it opens without one, or
+// it now opens as no database or one without tables (emptied while it was open); false when
+// it holds them or cannot be asked (moved, locked). Never throws.
 inline bool LacksQuizTables(const QString& connection)
 {
     try {
@@ -154,6 +155,8 @@ inline bool LacksQuizTables(const QString& connection)
         const auto tables = c.Execute(QStringLiteral(
             "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('UserInfo', 'QuizInfo', 'QuestionSeq')"));
         return tables->eof() || tables->Fields(0).toDouble() < 3;
+    } catch (const lx::DatabaseError& e) {
+        return e.damaged();
     } catch (...) {
         return false;
     }
