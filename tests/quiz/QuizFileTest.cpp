@@ -71,6 +71,40 @@ TEST_F(QuizFileTest, DefaultNameHoldsNoPathCharacters)
         EXPECT_EQ(DefaultQuizFileName(QString::fromLatin1(c.last), QString::fromLatin1(c.first)), QString::fromLatin1(c.name));
 }
 
+// Hostile names: nothing in the proposed name hides its extension or breaks a line, and it
+// stays within the file system's 255 bytes, cut at a whole character.
+TEST_F(QuizFileTest, DefaultNameOfHostileNamesIsAFileNameThatShowsWhatItIs)
+{
+    const QString longLast(300, u'L');
+    const QString e(u'\u00E9');                      // two bytes
+    // One character of 18 bytes: three emoji and the joiners between them, which stay.
+    const QString family = QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    const struct {
+        QString last;
+        QString first;
+        QString name;
+    } cases[] = {
+        {QStringLiteral("Smith\u202Eqxl."), QStringLiteral("exe"), QStringLiteral("Quiz_Smithqxl.exe.lxq")},
+        {QStringLiteral("A\u2066B\u2069C\u200FD\u200B"), QStringLiteral("\uFEFFE\u00AD"), QStringLiteral("Quiz_ABCDE.lxq")},
+        {QStringLiteral("Tab\tBell\aForm\fVT\v"), QStringLiteral("Nl\nCr\rDel\x7F\u0085x"), QStringLiteral("Quiz_TabBellFormVTNlCrDelx.lxq")},
+        {QStringLiteral("Line\u2028Para\u2029"), QStringLiteral(" "), QStringLiteral("Quiz_LinePara.lxq")},
+        {QStringLiteral("\u202E"), QStringLiteral("\u0001"), QStringLiteral("Quiz_.lxq")},
+        {QStringLiteral("Nguy\u1EC5n"), QStringLiteral("\u674E"), QStringLiteral("Quiz_Nguy\u1EC5n\u674E.lxq")},
+        // 255 bytes: "Quiz_" and ".lxq" take 9.
+        {longLast, QStringLiteral("Ann"), QStringLiteral("Quiz_") + QString(246, u'L') + QStringLiteral(".lxq")},
+        {QString(245, u'L'), e, QStringLiteral("Quiz_") + QString(245, u'L') + QStringLiteral(".lxq")},
+        {QString(244, u'L'), e, QStringLiteral("Quiz_") + QString(244, u'L') + e + QStringLiteral(".lxq")},
+        {QString(229, u'L'), family, QStringLiteral("Quiz_") + QString(229, u'L') + QStringLiteral(".lxq")},
+        {QString(228, u'L'), family, QStringLiteral("Quiz_") + QString(228, u'L') + family + QStringLiteral(".lxq")},
+        {QString(245, u'L') + QStringLiteral(" x"), QString(), QStringLiteral("Quiz_") + QString(245, u'L') + QStringLiteral(".lxq")},
+    };
+    for (const auto& c : cases) {
+        const QString name = DefaultQuizFileName(c.last, c.first);
+        EXPECT_EQ(name.toStdString(), c.name.toStdString()) << c.last.size();
+        EXPECT_LE(QFile::encodeName(name).size(), 255);
+    }
+}
+
 TEST_F(QuizFileTest, NewFileCarriesTheUserAndAFailedOneLeavesTheOldFile)
 {
     const QString master = world.install.filePath(QStringLiteral("QuizTemplate.lxq"));
