@@ -6,6 +6,7 @@
 // kit's activity credit read rows alike.
 #include "platform/Database.h"
 #include "platform/Numbers.h"
+#include "quiz/QuizCatalogue.h"
 
 #include <QDir>
 #include <QString>
@@ -30,6 +31,9 @@ inline constexpr double QuizId = 1e9;
 inline constexpr double Attempts = 1e9;
 inline constexpr double BankSize = 100000;
 inline constexpr double Marks = 1000;
+// The graded activity's grade has no lower bound of its own; a million "Move on"s is
+// beyond any student, and the score stays a number the sheet can add.
+inline constexpr double LowestGrade = -1e6;
 }
 
 struct QuizRow {
@@ -39,7 +43,7 @@ struct QuizRow {
     int bankSize = 0;
     int questionsAsked = 0;
     int lastAttempted = 0;
-    double lastCorrect = 0;   // a graded activity holds a fraction
+    double lastCorrect = 0;   // the graded activity holds its grade, which may be below 0
     int lastStart = 0;
     int marksPerQuestion = 0;
 
@@ -47,12 +51,15 @@ struct QuizRow {
     int maximum() const { return questionsAsked * marksPerQuestion; }
 };
 
-// Fills row from the current row of a "SELECT * FROM QuizInfo" recordset. False, with the
-// reason, when a number lies outside what a quiz can hold (the number as stored, unwrapped)
-// or the numbers contradict each other: more attempted or correct than asked, more correct
-// than attempted, and for a quiz (not an activity) more asked than its bank holds, a last
-// start beyond the bank (no question order can be drawn from it) or more attempts used
-// than allowed; row is then left as it was.
+// Fills row from the current row of a "SELECT * FROM QuizInfo" recordset. True for a row the
+// program's own rules can write, false, with the reason, for any other: a value that is no
+// number (text, or empty), a number outside what a quiz can hold (the number as stored,
+// unwrapped) or numbers that contradict each other: more attempted or correct than asked,
+// more correct than attempted, and for a quiz more asked than its bank holds, a last start
+// beyond the bank (no question order can be drawn from it) or more attempts used than
+// allowed. Whether the row is a quiz or an activity is its number's (IsActivity): a quiz
+// saves whole counts of correct answers, an activity's credit 1, and the graded activity
+// its grade to one decimal, which may be below 0. row is left as it was on a refusal.
 inline bool QuizRowFrom(lx::Recordset& rs, QuizRow& row, QString* why = nullptr)
 {
     struct Column {
@@ -68,7 +75,7 @@ inline bool QuizRowFrom(lx::Recordset& rs, QuizRow& row, QString* why = nullptr)
         {info::BankSize, "The number of questions in its bank", limits::BankSize, true},
         {info::QuestionsAsked, "The number of questions asked", MaxSlots, true},
         {info::LastAttempted, "The number of questions attempted", MaxSlots, true},
-        {info::LastCorrect, "The number of correct answers", MaxSlots, false},
+        {info::LastCorrect, "The number of correct answers", MaxSlots, true},
         {info::LastStart, "The first question of the last attempt", limits::BankSize, true},
         {info::MarksPerQuestion, "The number of marks per question", limits::Marks, true},
     }};
@@ -77,40 +84,47 @@ inline bool QuizRowFrom(lx::Recordset& rs, QuizRow& row, QString* why = nullptr)
             *why = QStringLiteral("The row has %1 columns; a quiz row has %2.").arg(rs.fieldCount()).arg(info::MarksPerQuestion + 1);
         return false;
     }
+    const auto refuse = [why](const QString& text) {
+        if (why)
+            *why = text;
+        return false;
+    };
+    // The number first: whether the row is an activity decides what its other columns may hold.
     std::array<double, 9> v{};
     for (size_t i = 0; i < columns.size(); ++i) {
         const Column& c = columns[i];
-        v[i] = rs.Fields(c.position).toDouble();
+        const QVariant& stored = rs.Fields(c.position).Value;
+        const bool graded = i == 6 && int(v[0]) == GradedActivityId;
+        const double lowest = graded ? limits::LowestGrade : 0;
+        const QString allowed = QStringLiteral("; a quiz allows %1 from %2 to %3.")
+                                    .arg(graded ? QStringLiteral("numbers of one decimal") : QStringLiteral("whole numbers"),
+                                         lx::DoubleText(lowest), lx::DoubleText(c.highest));
+        // The program writes numbers only: a text or an empty value is no count.
+        if (stored.isNull())
+            return refuse(QString::fromLatin1(c.name) + QStringLiteral(" is empty") + allowed);
+        if (stored.typeId() == QMetaType::QString || stored.typeId() == QMetaType::QByteArray)
+            return refuse(QString::fromLatin1(c.name) + QStringLiteral(" is the text '%1'").arg(stored.toString()) + allowed);
+        v[i] = stored.toDouble();
         // Written so that NaN fails too.
-        if (!(v[i] >= 0 && v[i] <= c.highest) || (c.whole && v[i] != std::floor(v[i]))) {
-            if (why)
-                *why = QStringLiteral("%1 is %2; a quiz allows %3 from 0 to %4.")
-                           .arg(QString::fromLatin1(c.name), lx::DoubleText(v[i]),
-                                c.whole ? QStringLiteral("whole numbers") : QStringLiteral("numbers"), lx::DoubleText(c.highest));
-            return false;
-        }
+        const bool inRange = v[i] >= lowest && v[i] <= c.highest;
+        if (!inRange || (graded ? lx::Round(v[i], 1) != v[i] : v[i] != std::floor(v[i])))
+            return refuse(QString::fromLatin1(c.name) + QStringLiteral(" is ") + lx::DoubleText(v[i]) + allowed);
     }
     // A quiz cannot have more questions attempted or answered correctly than it asked; such
     // a score would pass the row's maximum and the sheet's total.
     for (const size_t i : {size_t(5), size_t(6)}) {
-        if (v[i] > v[4]) {
-            if (why)
-                *why = QStringLiteral("%1 is %2, more than the %3 questions asked.")
-                           .arg(QString::fromLatin1(columns[i].name), lx::DoubleText(v[i]), lx::DoubleText(v[4]));
-            return false;
-        }
+        if (v[i] > v[4])
+            return refuse(QStringLiteral("%1 is %2, more than the %3 questions asked.")
+                              .arg(QString::fromLatin1(columns[i].name), lx::DoubleText(v[i]), lx::DoubleText(v[4])));
     }
     auto contradicts = [&](size_t i, size_t other, const char* what) {
-        if (why)
-            *why = QStringLiteral("%1 is %2, more than the %3 %4.")
-                       .arg(QString::fromLatin1(columns[i].name), lx::DoubleText(v[i]), lx::DoubleText(v[other]), QString::fromLatin1(what));
-        return false;
+        return refuse(QStringLiteral("%1 is %2, more than the %3 %4.")
+                          .arg(QString::fromLatin1(columns[i].name), lx::DoubleText(v[i]), lx::DoubleText(v[other]), QString::fromLatin1(what)));
     };
     if (v[6] > v[5])
         return contradicts(6, 5, "questions attempted");
-    // An activity's row has no bank (0) and no attempt limit (0) and is credited on every close.
-    const bool activity = v[3] == 0 && v[2] == 0;
-    if (!activity) {
+    // An activity has no bank and no attempt limit: it is credited on every close.
+    if (!IsActivity(int(v[0]))) {
         if (v[4] > v[3])
             return contradicts(4, 3, "questions in its bank");
         if (v[7] > v[3])
@@ -130,8 +144,9 @@ inline bool QuizRowFrom(lx::Recordset& rs, QuizRow& row, QString* why = nullptr)
     return true;
 }
 
-// True when the file opens but lacks one of the three tables of a quiz file (emptied while it
-// was open); false when it holds them or cannot be asked. Never throws.
+// True when the file lacks one of the three tables of a quiz file: it opens without one, or
+// it now opens as no database or one without tables (emptied while it was open); false when
+// it holds them or cannot be asked (moved, locked). Never throws.
 inline bool LacksQuizTables(const QString& connection)
 {
     try {
@@ -140,6 +155,8 @@ inline bool LacksQuizTables(const QString& connection)
         const auto tables = c.Execute(QStringLiteral(
             "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('UserInfo', 'QuizInfo', 'QuestionSeq')"));
         return tables->eof() || tables->Fields(0).toDouble() < 3;
+    } catch (const lx::DatabaseError& e) {
+        return e.damaged();
     } catch (...) {
         return false;
     }

@@ -23,7 +23,11 @@
 #include <QThread>
 
 #include <algorithm>
-#include <filesystem>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 #include <memory>
 
 namespace basGlobal {
@@ -84,6 +88,54 @@ const std::vector<DataFile>& DataFiles()
     return files;
 }
 
+namespace {
+
+// Copies source to copy, a new file of the owner's alone; false with the system's reason (a
+// full disk, a size limit, a read-only folder) when it cannot. No sync: the copies are
+// scratch files.
+bool copyWorkingFile(const QString& source, const QString& copy, QString* why)
+{
+    const auto fail = [why](int code) {
+        *why = QString::fromLocal8Bit(std::strerror(code));
+        return false;
+    };
+    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return fail(errno);
+    const int out = ::open(QFile::encodeName(copy).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (out < 0) {
+        const int code = errno;
+        ::close(in);
+        return fail(code);
+    }
+    std::array<char, 65536> buffer;
+    int code = 0;
+    for (;;) {
+        const ssize_t got = ::read(in, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            code = got < 0 ? errno : 0;
+            break;
+        }
+        for (ssize_t done = 0; done < got && code == 0;) {
+            const ssize_t put = ::write(out, buffer.data() + done, size_t(got - done));
+            if (put < 0 && errno != EINTR)
+                code = errno;
+            else if (put > 0)
+                done += put;
+        }
+        if (code != 0)
+            break;
+    }
+    ::close(in);
+    if (::close(out) != 0 && code == 0)
+        code = errno;
+    return code == 0 || fail(code);
+}
+
+} // namespace
+
 bool MakeWorkingCopies(QString* error)
 {
     auto fail = [&](const QString& why) {
@@ -103,12 +155,12 @@ bool MakeWorkingCopies(QString* error)
         const QString source = lx::installPath(f.source);
         if (!QFileInfo(source).isFile())
             return fail(QStringLiteral("The data file %1 is missing.").arg(source));
-        // A plain kernel copy: no temporary file and no sync, the copies are scratch files.
-        // A copy that fails part-way leaves nothing behind.
-        std::error_code ec;
-        if (!std::filesystem::copy_file(QFile::encodeName(source).toStdString(), QFile::encodeName(copy).toStdString(), ec)) {
+        // A plain copy: no temporary file and no sync, the copies are scratch files. A copy
+        // that fails part-way leaves nothing behind, and its reason is told: the student can
+        // mend a full disk or a read-only folder.
+        if (QString reason; !copyWorkingFile(source, copy, &reason)) {
             QFile::remove(copy);
-            return fail(QStringLiteral("The data file %1 cannot be copied to %2.").arg(source, copy));
+            return fail(QStringLiteral("The data file %1 cannot be copied to %2 (%3).").arg(source, copy, reason));
         }
         // Installed files may be read-only; the working copies are written to.
         if (!QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner))

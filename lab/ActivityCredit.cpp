@@ -11,6 +11,16 @@
 
 namespace lx {
 
+static_assert([] {
+    for (const Activity& a : {activities::TriaxialConsolidation, activities::TriaxialShear, activities::TriaxialStudy,
+                              activities::ConsolidationIL, activities::ConsolidationCRS, activities::DirectShear,
+                              activities::DirectShearStudy, activities::TrueTriaxialCube, activities::HollowCylinder,
+                              activities::TrueTriaxialStudy})
+        if (!quiz::IsActivity(a.id))
+            return false;
+    return activities::TriaxialConsolidation.id == quiz::GradedActivityId;
+}());
+
 namespace {
 
 // Inside a catch: what the exception being handled says.
@@ -34,6 +44,11 @@ void report(const QString& text, const QString& why) noexcept
     }
 }
 
+// A row the program's own rules cannot have written: the file is fine, the row is not.
+struct RowRefused {
+    QString why;
+};
+
 // True when the row was there and is now credited; throws on any failure.
 bool writeCredit(const QString& connection, const Activity& activity, double lastCorrect)
 {
@@ -47,11 +62,11 @@ bool writeCredit(const QString& connection, const Activity& activity, double las
     rs.Open(QStringLiteral("SELECT * FROM QuizInfo WHERE QuizID = ") + QString::number(activity.id), quiz, adOpenDynamic, adLockOptimistic);
     const bool found = !rs.eof();
     if (found) {
-        // A row holding numbers no quiz can have is left as it is, and the reason told.
+        // A row holding numbers no quiz can have is left as it is, and its fault told.
         quiz::QuizRow row;
         QString why;
         if (!quiz::QuizRowFrom(rs, row, &why))
-            throw DatabaseError(why);
+            throw RowRefused{why};
         rs.Fields(quiz::info::AttemptsUsed).Value = qlonglong(row.attemptsUsed) + 1;
         rs.Fields(quiz::info::LastAttempted).Value = qlonglong(1);
         rs.Fields(quiz::info::LastCorrect).Value = Round(lastCorrect, 1);
@@ -79,6 +94,12 @@ CreditResult ActivityCredit(const Activity& activity, double lastCorrect) noexce
     };
     try {
         found = writeCredit(connection, activity, lastCorrect);
+    } catch (const RowRefused& refused) {
+        report(QStringLiteral("Your quiz file could not record this activity:\r") + ConnectionString::parse(connection).path
+                   + QStringLiteral("\r\rIts row for this activity holds numbers no quiz can have, so the row is left as it is. "
+                                    "The scores already in the file are unchanged."),
+               refused.why);
+        return CreditResult::Failed;
     } catch (const DatabaseError& e) {
         return failed(quiz::QuizFileErrorText(e, connection));
     } catch (...) {

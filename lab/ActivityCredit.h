@@ -29,7 +29,8 @@ enum class CreditResult {
     NoQuizFile,  // QuizFileConnection is empty: nothing done
     Credited,    // the row was updated and the button pressed
     RowMissing,  // the file has no row for the activity: nothing written, the button pressed
-    Failed,      // the file could not be opened or written: one message, nothing changed, no press
+    Failed,      // the file could not be opened or written, or its row holds numbers no quiz can
+                 // have: one message naming the fault, nothing changed, no press
 };
 
 // With basGlobal::QuizFileConnection not empty: opens a connection of its own on it and, in

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <set>
 #include <stdexcept>
@@ -48,41 +49,86 @@ int BasicStoredCurve<T>::room() const
     return r;
 }
 
-template <typename T>
-bool BasicStoredCurve<T>::readRow(Recordset& rs, std::vector<double>& values) const
+namespace {
+
+// A stored value as a number. A text is one only when it is wholly a number ("12.5"); any
+// other text ('abc', 'NaN' of a damaged row) is no number and is never read as 0: it is
+// left out with the values that are not finite.
+double storedNumber(const Field& f)
 {
+    if (f.Value.typeId() != QMetaType::QString)
+        return f.toDouble();
+    bool ok = false;
+    const double v = f.Value.toString().trimmed().toDouble(&ok);
+    return ok ? v : std::numeric_limits<double>::quiet_NaN();
+}
+
+} // namespace
+
+template <typename T>
+typename BasicStoredCurve<T>::RowValues BasicStoredCurve<T>::readRow(Recordset& rs, std::vector<double>& values) const
+{
+    // A value is judged by what was stored: one that is no finite number (an infinity, NaN,
+    // a text that is none) makes the row not finite; a finite one whose column value passes
+    // single precision, the precision the curves are drawn at (1e308, or -1e308 times 100,
+    // in a double curve too), makes it too large. A missing value skips the row before both.
+    bool notFinite = false, tooLarge = false;
+    uint64_t large = 0;   // the columns judged too large, whose logarithm is no news
+    const auto judge = [&](size_t c, bool storedFinite, double v) {
+        if (!storedFinite) {
+            notFinite = true;
+        } else if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) {
+            tooLarge = true;
+            if (c < 64)
+                large |= uint64_t(1) << c;
+            values[c] = 0;   // the row is left out; no single holds the value
+            return;
+        }
+        values[c] = T(v);
+    };
     for (size_t c = 0; c < rules.size(); ++c) {
         const ColumnRule& rule = rules[c];
         switch (rule.source) {
         case ColumnRule::Source::Field: {
             const Field& f = rs.Fields(rule.position);
             if (f.isMissing())
-                return false;
-            values[c] = T(rule.apply(f.toDouble()));
+                return RowValues::Missing;
+            const double stored = storedNumber(f);
+            judge(c, std::isfinite(stored), rule.apply(stored));
             break;
         }
         case ColumnRule::Source::Log10: {
             // The logarithm of the value as this curve stores it, as the screens take it.
-            const double base = values[size_t(rule.position)];
-            if (!(base > 0.0))
-                return false;
-            values[c] = T(rule.apply(std::log(base) / std::log(10.0)));
+            // No number stays none; only a number of zero or less has no logarithm.
+            const size_t of = size_t(rule.position);
+            const double base = values[of];
+            if (of < 64 && (large >> of & 1)) {
+                values[c] = 0;
+                break;
+            }
+            if (!(base > 0.0) && !std::isnan(base))
+                return RowValues::Missing;
+            judge(c, std::isfinite(base), rule.apply(std::log(base) / std::log(10.0)));
             break;
         }
         case ColumnRule::Source::Computed: {
             std::array<double, ColumnRule::MaxInputs> in{};
+            bool finite = true;
             for (int k = 0; k < rule.inputCount; ++k) {
                 const Field& f = rs.Fields(rule.inputs[size_t(k)]);
                 if (f.isMissing())
-                    return false;
-                in[size_t(k)] = f.toDouble();
+                    return RowValues::Missing;
+                in[size_t(k)] = storedNumber(f);
+                finite = finite && std::isfinite(in[size_t(k)]);
             }
-            values[c] = T(rule.apply(rule.formula(std::span<const double>(in.data(), size_t(rule.inputCount)))));
+            const double v = rule.apply(rule.formula(std::span<const double>(in.data(), size_t(rule.inputCount))));
+            // A formula of finite values that gives no number (0/0) is no number either.
+            judge(c, finite && !std::isnan(v), v);
             break;
         }
         }
     }
-    return true;
+    return notFinite ? RowValues::NotFinite : tooLarge ? RowValues::TooLarge : RowValues::Read;
 }
 
 namespace {
@@ -111,16 +157,11 @@ int BasicStoredCurve<T>::append(Recordset& rs, TestFit fit, int pointNumberField
     std::vector<double> values(rules.size());
     std::set<double> numbers;
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
-        if (!readRow(rs, values)) {
-            ++a.skipped;
-            continue;
-        }
-        // Finite at single precision, the precision the curves are drawn at, whatever the
-        // curve holds: 1e308 in a double curve is no point either.
-        const auto single = [](double v) { return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max(); };
-        if (!std::all_of(values.begin(), values.end(), single)) {
-            ++a.notFinite;
-            continue;
+        switch (readRow(rs, values)) {
+        case RowValues::Missing: ++a.skipped; continue;
+        case RowValues::NotFinite: ++a.notFinite; continue;
+        case RowValues::TooLarge: ++a.tooLarge; continue;
+        case RowValues::Read: break;
         }
         if (pointNumberField != NoPointNumber) {
             const Field& number = rs.Fields(pointNumberField);

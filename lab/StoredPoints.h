@@ -111,7 +111,9 @@ struct Appended {
     int points = 0;        // points added
     int skipped = 0;       // rows skipped for a missing value
     int repeated = 0;      // rows left out for repeating an earlier point's number
-    int notFinite = 0;     // rows left out for a value the curve cannot hold as a finite number
+    int notFinite = 0;     // rows left out for a value that is not a finite number (an infinity,
+                           // NaN, or a text that is no number)
+    int tooLarge = 0;      // rows left out for a finite value beyond single precision (1e308)
     bool cut = false;      // a cap left rows of the test unread (Cut) or refused the test (WholeOnly)
     bool refused = false;  // WholeOnly: the test did not fit and nothing was added
 };
@@ -139,8 +141,9 @@ public:
     // curve, nor is a test without points (a study reports only tests it can draw). A
     // field position beyond the row throws DatabaseError and adds nothing.
     // Every reader of stored points (screens, reports, studies) leaves out the same rows: one
-    // with a value that is not finite at single precision, the precision the curves are drawn
-    // at (an infinity, or 1e308, in a double curve too), and one whose point number repeats
+    // with a value that is not a finite number (an infinity, NaN, or a text that is no number,
+    // never read as 0), one with a value too large for single precision, the precision the
+    // curves are drawn at (1e308, in a double curve too), and one whose point number repeats
     // that of a point already taken from this test. The point number is the field named
     // "Point Number" when the query reads it (FindPointNumber), or the field at the position
     // given; NoPointNumber reads none.
@@ -203,8 +206,9 @@ private:
 
     int room() const;
     bool full() const { return limit != Unlimited && count >= limit; }
-    // The values of the recordset's current row, false when one is missing.
-    bool readRow(Recordset& rs, std::vector<double>& values) const;
+    // The values of the recordset's current row, and whether the row is a point.
+    enum class RowValues { Read, Missing, NotFinite, TooLarge };
+    RowValues readRow(Recordset& rs, std::vector<double>& values) const;
     void push(const std::vector<double>& values);
 };
 

@@ -35,6 +35,7 @@ LoadedTest loadStoredTest(BasicStoredCurve<T>& curve, Connection& connection, co
     r.skipped = a.skipped;
     r.repeated = a.repeated;
     r.notFinite = a.notFinite;
+    r.tooLarge = a.tooLarge;
     r.cut = a.cut;
     r.refused = a.refused;
     if (r.points == 0 && !r.refused) {
@@ -65,10 +66,12 @@ QStringList LeftOutRows::notes() const
         notes << QString::number(repeated) + QStringLiteral(" stored point(s) repeating the number of an earlier point are left out.");
     if (notFinite > 0)
         notes << QString::number(notFinite) + QStringLiteral(" stored point(s) holding a value that is not a finite number are left out.");
+    if (tooLarge > 0)
+        notes << QString::number(tooLarge) + QStringLiteral(" stored point(s) holding a value too large to be drawn are left out.");
     return notes;
 }
 
-QStringList LoadedTest::leftOut() const { return LeftOutRows{repeated, notFinite}.notes(); }
+QStringList LoadedTest::leftOut() const { return LeftOutRows{repeated, notFinite, tooLarge}.notes(); }
 
 void tellLeftOut(const LeftOutRows& rows)
 {
@@ -76,7 +79,7 @@ void tellLeftOut(const LeftOutRows& rows)
         messages().msgBox(notes.join(u'\r'), vbOKOnly | vbInformation, basGlobal::AppTitle);
 }
 
-void tellLeftOut(const LoadedTest& loaded) { tellLeftOut(LeftOutRows{loaded.repeated, loaded.notFinite}); }
+void tellLeftOut(const LoadedTest& loaded) { tellLeftOut(LeftOutRows{loaded.repeated, loaded.notFinite, loaded.tooLarge}); }
 
 bool reportLoadFailure(const LoadedTest& loaded)
 {

@@ -27,17 +27,19 @@ struct StoredTestQuery {
     QString testName;          // named in the no-points message (the TestID)
 };
 
-// The rows a reader of stored points left out (Appended's repeated and notFinite), summed
+// The rows a reader of stored points left out (Appended's repeated, notFinite and tooLarge), summed
 // over the tests of a report or a study, to be told once.
 struct LeftOutRows {
     int repeated = 0;
     int notFinite = 0;
+    int tooLarge = 0;
     void add(const Appended& a)
     {
         repeated += a.repeated;
         notFinite += a.notFinite;
+        tooLarge += a.tooLarge;
     }
-    bool any() const { return repeated > 0 || notFinite > 0; }
+    bool any() const { return repeated > 0 || notFinite > 0 || tooLarge > 0; }
     // The student's notes, each counted; empty when there were none.
     QStringList notes() const;
 };
@@ -50,10 +52,11 @@ struct LoadedTest {
     int skipped = 0;           // rows skipped for a missing value
     int repeated = 0;          // rows left out for repeating an earlier point's number
     int notFinite = 0;         // rows left out for a value that is not a finite number
+    int tooLarge = 0;          // rows left out for a value too large to be drawn
     bool cut = false;          // a cap left rows of the test out
     bool refused = false;      // TestFit::WholeOnly: the test did not fit and nothing was added
     bool ok() const { return failure == Failure::None; }
-    // The student's notes on the repeated and the not finite rows, each counted; empty when
+    // The student's notes on the repeated, the not finite and the too large rows, each counted; empty when
     // there were none.
     QStringList leftOut() const;
 };
@@ -62,7 +65,7 @@ struct LoadedTest {
 // error: it comes back as Unreadable, with the curve as it was. A test whose rows are all
 // missing values, or that has none, is NoPoints; a test refused whole is neither. Rows that
 // repeat an earlier point's number (the "Point Number" field, when the query reads it) or
-// hold a value that is not finite are left out and counted.
+// hold a value that is not a finite number or one too large to be drawn are left out and counted.
 template <typename T>
 LoadedTest loadStoredTest(BasicStoredCurve<T>& curve, const StoredTestQuery& query, TestFit fit = TestFit::Cut);
 // The same on a connection the caller holds open (a study reading several tests).

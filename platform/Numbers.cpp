@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cfenv>
 #include <cmath>
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
 #include <limits>
 #include <stdexcept>
 
@@ -50,8 +53,12 @@ QString classic(double value, int precision)
 
 } // namespace
 
-double Val(QStringView text)
+double Val(QStringView text) { return Val(text, nullptr); }
+
+double Val(QStringView text, bool* overflow)
 {
+    if (overflow)
+        *overflow = false;
     qsizetype i = 0;
     const qsizetype n = text.size();
     auto skipBlanks = [&] {
@@ -119,9 +126,24 @@ double Val(QStringView text)
     if (*begin == '+')
         ++begin;
     const auto res = std::from_chars(begin, digits.c_str() + digits.size(), v);
-    if (res.ec == std::errc::result_out_of_range)
+    if (res.ec == std::errc::result_out_of_range || !std::isfinite(v)) {
+        // Beyond a double, read as 0: too large when its leading digit's decimal exponent is
+        // above 0 (1e999), too small otherwise (1e-999), which is no overflow.
+        if (overflow) {
+            const std::string_view number(begin);
+            const size_t e = std::min(number.find('E'), number.size());
+            const std::string_view mantissa = number.substr(0, e);
+            const long exponent = e < number.size() ? std::strtol(number.data() + e + 1, nullptr, 10) : 0;
+            const size_t point = std::min(mantissa.find('.'), mantissa.size());
+            const size_t lead = mantissa.find_first_of("123456789");
+            const long magnitude = lead == std::string_view::npos ? 0
+                                   : lead < point                 ? long(point - lead) - 1
+                                                                  : -long(lead - point);
+            *overflow = lead != std::string_view::npos && magnitude + exponent > 0;
+        }
         return 0.0;
-    return std::isfinite(v) ? v : 0.0;
+    }
+    return v;
 }
 
 QString Str(double value) { return classic(value, 15); }

@@ -12,6 +12,8 @@ namespace lx {
 // first character that cannot continue it. "" and "N/A" give 0. "&H1F" and "&O17" are read
 // as hexadecimal and octal as the classic conversion does.
 double Val(QStringView text);
+// The same, telling through overflow a number too large for a double (read as 0).
+double Val(QStringView text, bool* overflow);
 
 // Classic number text: a leading blank for values >= 0, '-' otherwise, no zero before the
 // decimal point, up to 15 significant digits (7 for StrSingle), "1E+20" style exponents.

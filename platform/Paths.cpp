@@ -168,9 +168,18 @@ QString InstanceFolder::baseFolder(QString* error)
     if (tmp.isEmpty())
         return QStringLiteral("/tmp");
     struct stat st {};
-    if (::stat(tmp.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    const QString named = QFile::decodeName(tmp);
+    if (::stat(tmp.constData(), &st) != 0) {
+        const int why = errno;
         if (error)
-            *error = QStringLiteral("The temp folder %1 (named by TMPDIR) does not exist.").arg(QFile::decodeName(tmp));
+            *error = why == ENOENT ? QStringLiteral("The temp folder %1 (named by TMPDIR) does not exist.").arg(named)
+                                   : QStringLiteral("The temp folder %1 (named by TMPDIR) cannot be reached (%2).")
+                                         .arg(named, QString::fromLocal8Bit(std::strerror(why)));
+        return {};
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        if (error)
+            *error = QStringLiteral("The temp folder %1 (named by TMPDIR) is a file, not a folder.").arg(named);
         return {};
     }
     return QDir::cleanPath(QFile::decodeName(tmp));

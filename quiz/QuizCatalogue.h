@@ -37,4 +37,35 @@ inline constexpr std::array<CatalogueEntry, 23> Catalogue{{
     {512, "Parametric study for True Triaxial Test"},
 }};
 
+// The simulated activities among them: a test window credits these on closing (one more
+// run, one question attempted), and they have no bank and no attempt limit. Whether a row
+// is an activity is told by its number here, never by the numbers the row holds.
+inline constexpr std::array<int, 9> ActivityIds{211, 212, 213, 311, 312, 411, 412, 511, 512};
+// The one activity credited with a grade: the isotropic-consolidation record, whose grade
+// starts at 1 and loses 0.1 or 0.2 at each "Move on", without a lower bound.
+inline constexpr int GradedActivityId = 211;
+
+constexpr bool IsActivity(int quizId)
+{
+    for (const int id : ActivityIds)
+        if (id == quizId)
+            return true;
+    return false;
+}
+
+constexpr bool InCatalogue(int quizId)
+{
+    for (const CatalogueEntry& e : Catalogue)
+        if (e.quizId == quizId)
+            return true;
+    return false;
+}
+
+static_assert([] {
+    for (const int id : ActivityIds)
+        if (!InCatalogue(id))
+            return false;
+    return IsActivity(GradedActivityId);
+}());
+
 } // namespace quiz

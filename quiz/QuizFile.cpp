@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryFile>
+#include <QTextBoundaryFinder>
 #include <cmath>
 #include <memory>
 
@@ -88,13 +89,40 @@ bool CanSaveToQuizFile(const QString& connection, QString* why)
 
 QString DefaultQuizFileName(const QString& lastName, const QString& firstName)
 {
-    QString name = (lastName + firstName).trimmed();
     static const QString unsafe = QStringLiteral("/\\:*?\"<>|");
-    name.removeIf([](QChar c) { return c.unicode() < 32 || c.unicode() == 127 || unsafe.contains(c); });
+    // Control and format characters are left out: a right-to-left override (U+202E) would
+    // show the extension of another kind of file, a line break or a tab an awkward name. The
+    // joiners (U+200C, U+200D) stay: names in several scripts, and emoji, are written with them.
+    QString name;
+    for (const char32_t c : (lastName + firstName).toUcs4()) {
+        const QChar::Category kind = QChar::category(c);
+        const bool joiner = c == 0x200C || c == 0x200D;
+        if (kind == QChar::Other_Control || (kind == QChar::Other_Format && !joiner) || kind == QChar::Separator_Line
+            || kind == QChar::Separator_Paragraph || kind == QChar::Other_Surrogate
+            || (c < 0x80 && unsafe.contains(QChar(c))))
+            continue;
+        name += QString::fromUcs4(&c, 1);
+    }
+    name = name.trimmed();
+    // A file name holds at most 255 bytes: the name is cut, at the end of a whole character
+    // as the reader sees it, so that "Quiz_", the name and ".lxq" fit.
+    const QString prefix = QStringLiteral("Quiz_"), extension = QStringLiteral(".lxq");
+    constexpr qsizetype MaxFileNameBytes = 255;
+    const qsizetype room = MaxFileNameBytes - QFile::encodeName(prefix + extension).size();
+    if (QFile::encodeName(name).size() > room) {
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, name);
+        qsizetype fits = 0;
+        for (qsizetype end = characters.toNextBoundary(); end > 0; end = characters.toNextBoundary()) {
+            if (QFile::encodeName(name.left(end)).size() > room)
+                break;
+            fits = end;
+        }
+        name = name.left(fits).trimmed();
+    }
     // A name of dots alone would name a folder.
     if (!name.isEmpty() && name.count(u'.') == name.size())
         name.clear();
-    return QStringLiteral("Quiz_") + name + QStringLiteral(".lxq");
+    return prefix + name + extension;
 }
 
 bool CreateQuizFile(const QString& masterPath, const QString& target, const QString& lastName,

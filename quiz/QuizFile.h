@@ -39,7 +39,9 @@ bool IsQuizFile(const QString& connection);
 bool CanSaveToQuizFile(const QString& connection, QString* why = nullptr);
 
 // "Quiz_" & Trim(last & first) & ".lxq", with characters that would make a path or an
-// awkward file name ('/', '\', ':', '*', '?', '"', '<', '>', '|', control characters) left out.
+// awkward or misleading file name ('/', '\', ':', '*', '?', '"', '<', '>', '|', control and
+// format characters such as a right-to-left override, line breaks) left out, and the name
+// cut at a whole character so that the file name stays within 255 bytes.
 QString DefaultQuizFileName(const QString& lastName, const QString& firstName);
 
 // Writes target as a copy of the master file with the user's row filled in, readable by

@@ -17,8 +17,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
 
 using namespace triaxial;
+
+namespace {
+
+// Refuses, as it is typed or pasted, a text that is no pressure the dialogs take.
+class PressureValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& text, int&) const override { return PressureTextAllowed(text) ? Acceptable : Invalid; }
+};
+
+} // namespace
 
 PressureDialog::PressureDialog(Edits e) : edits(e)
 {
@@ -35,6 +47,7 @@ PressureDialog::PressureDialog(Edits e) : edits(e)
     entry = new QLineEdit(this);
     entry->setGeometry(lx::twRect(2160, 180, 1335, 315));
     caption->setBuddy(entry);
+    entry->setValidator(new PressureValidator(entry));
     info->setGeometry(lx::twRect(240, 660, 3375, 285));
 
     cmdOK = lx::twButton(this, QStringLiteral("OK"), QStringLiteral("Accept"), 840, 1110, 1095, 375);

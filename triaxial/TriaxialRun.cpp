@@ -5,6 +5,7 @@
 #include "platform/Numbers.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace triaxial {
 
@@ -107,6 +108,13 @@ CellSpot ClickTarget(double x, double y, double nSpecimen)
 // ---- Pressures
 
 double BackFromCellText(QStringView cellText, double sigma3) { return lx::Val(cellText) - sigma3; }
+
+bool PressureTextAllowed(QStringView text)
+{
+    bool overflow = false;
+    const double v = lx::Val(text, &overflow);
+    return !overflow && std::isfinite(v) && std::fabs(v) <= MaxPressureKPa;
+}
 
 QString BackPressureLine(double back)
 {

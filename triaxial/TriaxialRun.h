@@ -91,6 +91,14 @@ inline double CellPressureKPa(double sigma3, double back) { return sigma3 + back
 double BackFromCellText(QStringView cellText, double sigma3);
 QString BackPressureLine(double back);                // "Current Back Pressure = 70 kPa"
 QString CellPressureLine(double sigma3, double back); // "Current Cell Pressure = 170 kPa"
+// The largest pressure, of either sign, a pressure box takes: far beyond any cell, and small
+// enough that the cell pressure (sigma3 + back pressure) stays a finite number shown in full.
+// A negative back pressure (a cell pressure below sigma3) is a pressure like any other.
+inline constexpr double MaxPressureKPa = 1e9;
+// True when a pressure box may hold the text: it reads (Val) as a finite pressure within
+// MaxPressureKPa, and is no number too large for a double (which Val reads as 0). Any other
+// text, typed or pasted, is refused as it is entered; a text without a number reads as 0.
+bool PressureTextAllowed(QStringView text);
 
 // ---- Initialization summary
 

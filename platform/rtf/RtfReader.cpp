@@ -531,7 +531,8 @@ private:
         pendingBytes_.clear();
     }
 
-    // Characters a QTextDocument would take for structure, and controls, never reach it.
+    // Characters a QTextDocument would take for structure (line ends), and NUL, never reach
+    // it; the other controls (form feed, vertical tab ...) are text like any other.
     static void sanitize(QString& s)
     {
         const qsizetype n = s.size();
@@ -539,7 +540,7 @@ private:
         qsizetype out = 0;
         for (qsizetype k = 0; k < n; ++k) {
             char16_t c = p[k].unicode();
-            if (c < 0x20 && c != u'\t')
+            if (c == 0 || c == u'\n' || c == u'\r')
                 continue;
             if (QChar::isHighSurrogate(c)) {
                 if (k + 1 < n && QChar::isLowSurrogate(p[k + 1].unicode())) {

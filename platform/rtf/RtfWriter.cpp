@@ -207,16 +207,17 @@ private:
         }
     }
 
-    // Writes one character as RTF text: ASCII as itself, code page 1252 as \'hh, the rest as \uN?.
+    // Writes one character as RTF text: ASCII as itself, a control character (form feed,
+    // vertical tab ...) and code page 1252 as \'hh, the rest as \uN?.
     static void escape(QByteArray& out, char16_t c)
     {
+        static const char hex[] = "0123456789abcdef";
         if (c == u'\\' || c == u'{' || c == u'}') {
             out += '\\';
             out += char(c);
         } else if (c >= 0x20 && c < 0x7F) {
             out += char(c);
-        } else if (const int b = toCp1252(c); b >= 0x80) {
-            static const char hex[] = "0123456789abcdef";
+        } else if (const int b = c < 0x20 ? int(c) : toCp1252(c); b >= 0x80 || (b > 0 && b < 0x20)) {
             out += "\\'";
             out += hex[b >> 4];
             out += hex[b & 15];
@@ -239,7 +240,8 @@ private:
                 continue;  // pictures and structure are not written
             default: break;
             }
-            if (c < 0x20 || c == 0x7F)
+            // A line end is no character of a block, and NUL ends text for many readers.
+            if (c == 0 || c == u'\n' || c == u'\r' || c == 0x7F)
                 continue;
             if (space_) {
                 body_ += ' ';

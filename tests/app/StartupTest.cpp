@@ -111,6 +111,8 @@ TEST_F(WorkingCopies, ACopyThatFailsPartWayLeavesNothingOfItself)
     lx::testing::withSmallFileLimit([&] { made = MakeWorkingCopies(&error); });
     EXPECT_FALSE(made);
     EXPECT_TRUE(error.contains(tree.sourceOf(QStringLiteral("LXSandCIUC.lxr")))) << error.toStdString();
+    // The reason the copy gives, as a full disk would give its own.
+    EXPECT_TRUE(error.endsWith(QStringLiteral(" (File too large)."))) << error.toStdString();
     EXPECT_EQ(entries(), (QStringList{"LXClayCIUCnCIDCnUUC.lxr", "LXSandCIDC.lxr"}));
 }
 

@@ -363,6 +363,28 @@ TEST(StoredPoints, AComputedColumnTakesSeveralFieldsOfTheRow)
     EXPECT_THROW(lx::StoredCurve({ColumnRule::computed({3}, nullptr)}), std::invalid_argument);
 }
 
+// The cube test's peak octahedral stress was 57.5 kPa with one stress stored as 'abc' read
+// as 0: a text is no number in a computed column or a logarithm either, and the row is left
+// out as not finite, not skipped as missing.
+TEST(StoredPoints, ATextIsNoNumberInAComputedColumnOrALogarithm)
+{
+    const lx::ColumnMap maps[] = {
+        {ColumnRule::computed({3, 4, 5}, octahedral).rounded(1)},
+        {ColumnRule::field(3).rounded(3), ColumnRule::log10Of(0).rounded(4)},
+    };
+    for (const lx::ColumnMap& map : maps) {
+        PointsTable table({
+            {300.0, 200.0, 100.0},
+            {QStringLiteral("abc"), 100.0, 100.0},
+            {QStringLiteral(" 250 "), 100.0, 100.0},   // a text that is wholly a number is that number
+        });
+        lx::StoredCurve curve(map);
+        ASSERT_EQ(curve.append(*table.points(QStringLiteral("T1"))), 2);
+        EXPECT_EQ(curve.lastAppend().notFinite, 1);
+        EXPECT_EQ(curve.skippedRows(), 0);
+    }
+}
+
 TEST(StoredTest, LoadsATestAndSaysWhatItLeftOut)
 {
     lx::testing::ScriptedServices services;
@@ -413,11 +435,13 @@ TEST(StoredTest, LoadsATestAndSaysWhatItLeftOut)
 }
 
 // A point number twice, and values no curve can hold: the rows are left out, counted, and
-// told in one box; the rest loads as before.
+// told in one box; the rest loads as before. A text that is no number is told as a value
+// that is not finite, never read as 0; 1e308 is told as too large.
 TEST(StoredTest, RepeatedAndNotFinitePointsAreLeftOutAndCounted)
 {
     const QString repeated = QStringLiteral(" stored point(s) repeating the number of an earlier point are left out.");
     const QString notFinite = QStringLiteral(" stored point(s) holding a value that is not a finite number are left out.");
+    const QString tooLarge = QStringLiteral(" stored point(s) holding a value too large to be drawn are left out.");
     const struct {
         const char* what;
         const char* change;   // on the five points 0, 10, ..., 40 of test T1
@@ -425,20 +449,28 @@ TEST(StoredTest, RepeatedAndNotFinitePointsAreLeftOutAndCounted)
         std::vector<float> kept;   // column b of the points loaded
         int repeated;
         int notFinite;
+        int tooLarge = 0;
     } cases[] = {
         {"as stored", "", true, {0, 10, 20, 30, 40}, 0, 0},
         {"one number twice", "UPDATE TestResults SET [Point Number] = 2 WHERE b = 20", true, {0, 10, 30, 40}, 1, 0},
         {"every point twice", "INSERT INTO TestResults SELECT * FROM TestResults", true, {0, 10, 20, 30, 40}, 5, 0},
-        {"1e308 in a single", "UPDATE TestResults SET a = 1e308 WHERE b = 10", true, {0, 20, 30, 40}, 0, 1},
+        {"1e308 in a single", "UPDATE TestResults SET a = 1e308 WHERE b = 10", true, {0, 20, 30, 40}, 0, 0, 1},
         // Beyond single precision, the precision the curves are drawn at: a double curve too.
-        {"1e308 in a double", "UPDATE TestResults SET a = 1e308 WHERE b = 10", false, {0, 20, 30, 40}, 0, 1},
-        {"3.5e38 in a double", "UPDATE TestResults SET a = 3.5e38 WHERE b = 10", false, {0, 20, 30, 40}, 0, 1},
+        {"1e308 in a double", "UPDATE TestResults SET a = 1e308 WHERE b = 10", false, {0, 20, 30, 40}, 0, 0, 1},
+        {"3.5e38 in a double", "UPDATE TestResults SET a = 3.5e38 WHERE b = 10", false, {0, 20, 30, 40}, 0, 0, 1},
         {"3.4e38 in a double", "UPDATE TestResults SET a = 3.4e38 WHERE b = 10", false, {0, 10, 20, 30, 40}, 0, 0},
-        {"-1e308 times 100 in a double", "UPDATE TestResults SET b = -1e308 WHERE a = 0.003", false, {0, 10, 20, 40}, 0, 1},
+        {"-1e308 times 100 in a double", "UPDATE TestResults SET b = -1e308 WHERE a = 0.003", false, {0, 10, 20, 40}, 0, 0, 1},
         {"an infinity", "UPDATE TestResults SET b = 9e999 WHERE a = 0.004", true, {0, 10, 20, 30}, 0, 1},
+        // A damaged database: text where a number belongs.
+        {"the text NaN", "UPDATE TestResults SET a = 'NaN' WHERE b = 10", true, {0, 20, 30, 40}, 0, 1},
+        {"the text abc in a double", "UPDATE TestResults SET b = 'abc' WHERE a = 0.003", false, {0, 10, 20, 40}, 0, 1},
+        {"a number followed by text", "UPDATE TestResults SET b = '30 kPa' WHERE a = 0.003", true, {0, 10, 20, 40}, 0, 1},
         {"both", "UPDATE TestResults SET [Point Number] = CASE WHEN b = 30 THEN 1 ELSE [Point Number] END, "
                  "a = CASE WHEN b = 40 THEN -9e999 ELSE a END",
          true, {0, 10, 20}, 1, 1},
+        {"every kind", "UPDATE TestResults SET [Point Number] = CASE WHEN b = 30 THEN 1 ELSE [Point Number] END, "
+                       "a = CASE WHEN b = 40 THEN 'x' WHEN b = 20 THEN 1e300 ELSE a END",
+         true, {0, 10}, 1, 1, 1},
     };
     const QString sql = QStringLiteral("SELECT * from TestResults WHERE TestID = ?order by [Point Number]");
     for (const auto& c : cases) {
@@ -465,11 +497,14 @@ TEST(StoredTest, RepeatedAndNotFinitePointsAreLeftOutAndCounted)
         EXPECT_EQ(loaded.points, int(c.kept.size())) << c.what;
         EXPECT_EQ(loaded.repeated, c.repeated) << c.what;
         EXPECT_EQ(loaded.notFinite, c.notFinite) << c.what;
+        EXPECT_EQ(loaded.tooLarge, c.tooLarge) << c.what;
         QStringList notes;
         if (c.repeated)
             notes << QString::number(c.repeated) + repeated;
         if (c.notFinite)
             notes << QString::number(c.notFinite) + notFinite;
+        if (c.tooLarge)
+            notes << QString::number(c.tooLarge) + tooLarge;
         EXPECT_EQ(loaded.leftOut(), notes) << c.what;
         lx::tellLeftOut(loaded);
         ASSERT_EQ(services.messages->msgBoxCalls.size(), notes.isEmpty() ? 0u : 1u) << c.what;

@@ -34,6 +34,22 @@ TEST_F(Numbers, ValStopsAtTheFirstCharacterThatCannotContinueANumber)
         EXPECT_DOUBLE_EQ(Val(QString::fromLatin1(c.text)), c.expected) << c.text;
 }
 
+TEST_F(Numbers, ValTellsANumberTooLargeForADouble)
+{
+    const struct {
+        const char* text;
+        bool overflow;
+    } cases[] = {
+        {"1e999", true}, {"-1E+309", true}, {"1000e306", true}, {"0.1e310", true}, {"1E+308", false},
+        {"1e-999", false}, {"0.0001e-330", false}, {"12345678901234567890e-350", false}, {"abc", false}, {"0e999", false},
+    };
+    for (const auto& c : cases) {
+        bool overflow = !c.overflow;
+        Val(QString::fromLatin1(c.text), &overflow);
+        EXPECT_EQ(overflow, c.overflow) << c.text;
+    }
+}
+
 struct TextCase { double value; const char* str; const char* doubleText; };
 
 TEST_F(Numbers, StrAndShortestTextOfADouble)

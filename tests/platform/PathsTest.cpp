@@ -100,8 +100,31 @@ TEST_F(InstanceFolders, AMissingTempFolderIsAFailureThatNamesIt)
     qputenv("TMPDIR", QFile::encodeName(missing));
     QString error;
     EXPECT_FALSE(InstanceFolder::create(&error));
-    EXPECT_TRUE(error.contains(missing)) << error.toStdString();
+    EXPECT_EQ(error, QStringLiteral("The temp folder %1 (named by TMPDIR) does not exist.").arg(missing));
     EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
+// A TMPDIR that names a file, or a path through one, is told for what it is.
+TEST_F(InstanceFolders, ATempFolderThatIsAFileIsToldSo)
+{
+    const QString file = tmp.filePath(QStringLiteral("notes.txt"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const struct {
+        QString tmpdir;
+        QString error;
+    } cases[] = {
+        {file, QStringLiteral("The temp folder %1 (named by TMPDIR) is a file, not a folder.").arg(file)},
+        {file + QStringLiteral("/tmp"), QStringLiteral("The temp folder %1/tmp (named by TMPDIR) cannot be reached (Not a directory).").arg(file)},
+    };
+    for (const auto& c : cases) {
+        qputenv("TMPDIR", QFile::encodeName(c.tmpdir));
+        QString error;
+        EXPECT_FALSE(InstanceFolder::create(&error));
+        EXPECT_EQ(error, c.error);
+    }
+    EXPECT_TRUE(QFileInfo(file).isFile());
 }
 
 TEST_F(InstanceFolders, ThingsPlantedUnderInstanceNamesNeitherStopNorLoseAnything)

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 using namespace quiz;
@@ -67,6 +69,40 @@ TEST_F(QuizFileTest, DefaultNameHoldsNoPathCharacters)
     };
     for (const auto& c : cases)
         EXPECT_EQ(DefaultQuizFileName(QString::fromLatin1(c.last), QString::fromLatin1(c.first)), QString::fromLatin1(c.name));
+}
+
+// Hostile names: nothing in the proposed name hides its extension or breaks a line, and it
+// stays within the file system's 255 bytes, cut at a whole character.
+TEST_F(QuizFileTest, DefaultNameOfHostileNamesIsAFileNameThatShowsWhatItIs)
+{
+    const QString longLast(300, u'L');
+    const QString e(u'\u00E9');                      // two bytes
+    // One character of 18 bytes: three emoji and the joiners between them, which stay.
+    const QString family = QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    const struct {
+        QString last;
+        QString first;
+        QString name;
+    } cases[] = {
+        {QStringLiteral("Smith\u202Eqxl."), QStringLiteral("exe"), QStringLiteral("Quiz_Smithqxl.exe.lxq")},
+        {QStringLiteral("A\u2066B\u2069C\u200FD\u200B"), QStringLiteral("\uFEFFE\u00AD"), QStringLiteral("Quiz_ABCDE.lxq")},
+        {QStringLiteral("Tab\tBell\aForm\fVT\v"), QStringLiteral("Nl\nCr\rDel\x7F\u0085x"), QStringLiteral("Quiz_TabBellFormVTNlCrDelx.lxq")},
+        {QStringLiteral("Line\u2028Para\u2029"), QStringLiteral(" "), QStringLiteral("Quiz_LinePara.lxq")},
+        {QStringLiteral("\u202E"), QStringLiteral("\u0001"), QStringLiteral("Quiz_.lxq")},
+        {QStringLiteral("Nguy\u1EC5n"), QStringLiteral("\u674E"), QStringLiteral("Quiz_Nguy\u1EC5n\u674E.lxq")},
+        // 255 bytes: "Quiz_" and ".lxq" take 9.
+        {longLast, QStringLiteral("Ann"), QStringLiteral("Quiz_") + QString(246, u'L') + QStringLiteral(".lxq")},
+        {QString(245, u'L'), e, QStringLiteral("Quiz_") + QString(245, u'L') + QStringLiteral(".lxq")},
+        {QString(244, u'L'), e, QStringLiteral("Quiz_") + QString(244, u'L') + e + QStringLiteral(".lxq")},
+        {QString(229, u'L'), family, QStringLiteral("Quiz_") + QString(229, u'L') + QStringLiteral(".lxq")},
+        {QString(228, u'L'), family, QStringLiteral("Quiz_") + QString(228, u'L') + family + QStringLiteral(".lxq")},
+        {QString(245, u'L') + QStringLiteral(" x"), QString(), QStringLiteral("Quiz_") + QString(245, u'L') + QStringLiteral(".lxq")},
+    };
+    for (const auto& c : cases) {
+        const QString name = DefaultQuizFileName(c.last, c.first);
+        EXPECT_EQ(name.toStdString(), c.name.toStdString()) << c.last.size();
+        EXPECT_LE(QFile::encodeName(name).size(), 255);
+    }
 }
 
 TEST_F(QuizFileTest, NewFileCarriesTheUserAndAFailedOneLeavesTheOldFile)
@@ -281,6 +317,88 @@ TEST_F(QuizFileTest, RowsAtTheirLimitsAndActivitiesAreRead)
         QuizRow row;
         QString why;
         EXPECT_EQ(ReadQuizRow(score, c.quiz, row, &why), RowRead::Read) << c.set << ": " << why.toStdString();
+    }
+}
+
+// Rows the program's own rules write (a graded activity below 0 among them) are read by the
+// score sheet and credited again; rows they cannot write are refused by both, the fault
+// named. Whether a row is an activity is its number's, whatever the row holds.
+TEST_F(QuizFileTest, RowsTheProgramWritesAreTakenAndOthersRefusedWithTheirFault)
+{
+    const struct {
+        int quiz;
+        const char* set;
+        const char* fault;      // nullptr: accepted
+        const char* correct;    // the sheet's text, when accepted
+    } cases[] = {
+        // Six "Move on"s take the isotropic-consolidation grade below 0.
+        {211, "AttemptsUsed = 6, LastAttempted = 1, LastCorrect = -0.4", nullptr, "-0.4"},
+        {211, "AttemptsUsed = 1, LastAttempted = 1, LastCorrect = -12.3", nullptr, "-12.3"},
+        {211, "AttemptsUsed = 1, LastAttempted = 1, LastCorrect = 1", nullptr, "1"},
+        {212, "AttemptsUsed = 40, LastAttempted = 1, LastCorrect = 1", nullptr, "1"},
+        {301, "AttemptsUsed = 3, LastStart = 4, LastAttempted = 3, LastCorrect = 2", nullptr, "2"},
+        // Only the graded activity holds a grade; a quiz counts whole answers.
+        {212, "LastAttempted = 1, LastCorrect = -0.4", "The number of correct answers is -0.4; a quiz allows whole numbers from 0 to 10.", nullptr},
+        {301, "LastAttempted = 2, LastCorrect = 1.5", "The number of correct answers is 1.5; a quiz allows whole numbers from 0 to 10.", nullptr},
+        {211, "LastAttempted = 1, LastCorrect = 0.55",
+         "The number of correct answers is 0.55; a quiz allows numbers of one decimal from -1000000 to 10.", nullptr},
+        {211, "LastAttempted = 1, LastCorrect = -2e6",
+         "The number of correct answers is -2000000; a quiz allows numbers of one decimal from -1000000 to 10.", nullptr},
+        // Quiz 100 in the shape of an activity (no attempt limit, no bank) is still a quiz.
+        {100, "MaxAttempts = 0, BankSize = 0, AttemptsUsed = 7, QuestionsAsked = 10, LastAttempted = 10, LastCorrect = 10, "
+              "MarksPerQuestion = 1000, LastStart = 0",
+         "The number of questions asked is 10, more than the 0 questions in its bank.", nullptr},
+        {100, "MaxAttempts = 0, BankSize = 0, QuestionsAsked = 0, AttemptsUsed = 7, LastStart = 0",
+         "The number of attempts used is 7, more than the 0 attempts allowed.", nullptr},
+        // Text and empty values are no numbers.
+        {301, "LastCorrect = 'abc'", "The number of correct answers is the text 'abc'; a quiz allows whole numbers from 0 to 10.", nullptr},
+        {211, "LastCorrect = 'NaN'", "The number of correct answers is the text 'NaN'; a quiz allows numbers of one decimal", nullptr},
+        {212, "AttemptsUsed = NULL", "The number of attempts used is empty; a quiz allows whole numbers from 0 to 1000000000.", nullptr},
+        {301, "MarksPerQuestion = '2 marks'", "The number of marks per question is the text '2 marks';", nullptr},
+    };
+    for (const auto& c : cases) {
+        const QString path = world.openStudentFile();
+        {
+            lx::Connection score;
+            score.Open(basGlobal::QuizFileConnection);
+            score.ExecuteNonQuery(QStringLiteral("UPDATE QuizInfo SET %1 WHERE QuizID = %2").arg(QString::fromLatin1(c.set)).arg(c.quiz));
+        }
+        const ScoreSheet sheet = ReadScoreSheet(basGlobal::QuizFileConnection);
+        const auto line = std::find_if(sheet.lines.begin(), sheet.lines.end(), [&](const ScoreLine& l) { return l.quizId == c.quiz; });
+        ASSERT_NE(line, sheet.lines.end()) << c.set;
+        if (c.fault) {
+            EXPECT_TRUE(line->refused.startsWith(QString::fromLatin1(c.fault))) << c.set << ": " << line->refused.toStdString();
+        } else {
+            EXPECT_EQ(line->refused, QString()) << c.set;
+            EXPECT_EQ(line->correct, QString::fromLatin1(c.correct)) << c.set;
+        }
+        if (!IsActivity(c.quiz))
+            continue;
+        // The credit takes the row it could have written itself, and names the fault of any other.
+        scripted.messages->msgBoxCalls.clear();
+        std::vector<int> pressed;
+        basGlobal::Hooks().pressQuizButton = [&](int n) { pressed.push_back(n); };
+        const QByteArray before = lx::testing::readAll(path);
+        const lx::Activity activity{c.quiz, 202};
+        const lx::CreditResult result = lx::ActivityCredit(activity, c.quiz == GradedActivityId ? -0.6 : 1.0);
+        basGlobal::Hooks().pressQuizButton = {};
+        if (!c.fault) {
+            EXPECT_EQ(result, lx::CreditResult::Credited) << c.set;
+            EXPECT_TRUE(scripted.messages->msgBoxCalls.empty()) << c.set;
+            EXPECT_EQ(pressed, std::vector<int>{202}) << c.set;
+            EXPECT_EQ(ReadScoreSheet(basGlobal::QuizFileConnection).lines[c.quiz == 211 ? 4 : 5].correct,
+                      c.quiz == GradedActivityId ? QStringLiteral("-0.6") : QStringLiteral("1")) << c.set;
+            continue;
+        }
+        EXPECT_EQ(result, lx::CreditResult::Failed) << c.set;
+        EXPECT_TRUE(pressed.empty()) << c.set;
+        EXPECT_EQ(lx::testing::readAll(path), before) << c.set;
+        ASSERT_EQ(scripted.messages->msgBoxCalls.size(), 1u) << c.set;
+        const QString shown = scripted.messages->msgBoxCalls.front().text;
+        EXPECT_TRUE(shown.contains(QStringLiteral("Its row for this activity holds numbers no quiz can have"))) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(u'(' + line->refused + u')')) << shown.toStdString();
+        // The file itself is fine: nothing of read-only, moved or another kind of file.
+        EXPECT_FALSE(shown.contains(QStringLiteral("read-only"))) << shown.toStdString();
     }
 }
 

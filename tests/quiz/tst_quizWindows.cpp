@@ -635,6 +635,35 @@ private slots:
         QVERIFY(w->isVisible());
     }
 
+    // The quiz file emptied, or its tables dropped, while its quiz is open: the save calls it
+    // damaged, as every other window does, not by SQLite's words.
+    void aQuizFileEmptiedMidQuizIsCalledDamaged_data()
+    {
+        QTest::addColumn<bool>("truncated");
+        QTest::newRow("emptied to nothing") << true;
+        QTest::newRow("its tables dropped") << false;
+    }
+    void aQuizFileEmptiedMidQuizIsCalledDamaged()
+    {
+        QFETCH(bool, truncated);
+        const QString path = world->openStudentFile();
+        frmQuiz* w = press(301);
+        QVERIFY(w);
+        QTest::mouseClick(w->OptAns[0][0], Qt::LeftButton);
+        if (truncated) {
+            QVERIFY(QFile::resize(path, 0));
+        } else {
+            lx::Connection c;
+            c.Open(basGlobal::QuizFileConnection);
+            for (const char* table : {"QuizInfo", "QuestionSeq", "UserInfo"})
+                c.ExecuteNonQuery(QStringLiteral("DROP TABLE %1").arg(QString::fromLatin1(table)));
+        }
+        QTest::mouseClick(w->lblDone, Qt::LeftButton);
+        QCOMPARE(scripted->messages->msgBoxCalls.back().text,
+                 QStringLiteral("Your attempt could not be saved; your quiz file is unchanged.\r\r'%1' is damaged or is not a quiz file.").arg(path));
+        QVERIFY(w->isVisible());
+    }
+
     void untakeableQuizzesSayWhyAndClose_data()
     {
         QTest::addColumn<int>("quiz");

@@ -120,7 +120,8 @@ TEST(RtfReader, CharactersAndControlSymbols)
         {"a\\unknownword b\\zz12 c", "abc"},                    // unknown control words are ignored
         {"a{\\*\\unknowndest b{\\c}}c", "ac"},                  // unknown ignorable destinations are skipped
         {"a{\\*\\bkmkstart x}b{\\v hidden}c", "abc"},
-        {"a\\'zz\\'4", "azz"},                              // bad hex; a control byte is dropped
+        {"a\\'zz\\'4", "azz\x04"},                          // bad hex; a control byte is text
+        {"a\\'0cb\\'0d\\'0a\\'00c", "a\fbc"},                   // but not a line end or NUL
         {"a}b", "a"},                                           // the document ends with its group
     };
     for (const TextCase& c : cases) {

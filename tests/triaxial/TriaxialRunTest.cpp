@@ -110,6 +110,20 @@ TEST(Pressures, CellPressureIsConfiningStressPlusBackPressureAtEveryKeystroke)
     EXPECT_EQ(BackPressureLine(-99.5), u"Current Back Pressure = -99.5 kPa");
 }
 
+TEST(Pressures, ABoxTakesAFinitePressureOfEitherSignWithinTheLimit)
+{
+    const struct {
+        const char* text;
+        bool allowed;
+    } cases[] = {
+        {"", true}, {"-", true}, {"120abc", true}, {"-550", true}, {"1E+9", true}, {"-1000000000", true},
+        {"Inf", true},   // no number: read as 0, as any text that is none
+        {"1000000001", false}, {"-1E+10", false}, {"1E+308", false}, {"1e999", false}, {"&HFFFFFFFFFF", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PressureTextAllowed(QString::fromLatin1(c.text)), c.allowed) << c.text;
+}
+
 TEST(SoilTable, EverySoilOfTheSpecimenListsHasItsNumberAndDatabase)
 {
     basGlobal::ClayTriaxialConnection = QStringLiteral("clay");

@@ -474,6 +474,10 @@ private slots:
         QCOMPARE(cp->txtCellPressure->text(), lx::DoubleText(sigma3 + 70));
         QCOMPARE(cp->lblBackPressure->text(), u"Current Back Pressure = 70 kPa");
         cp->txtCellPressure->selectAll();
+        cp->txtCellPressure->insert(QStringLiteral("1E+308"));
+        QCOMPARE(cp->txtCellPressure->text(), lx::DoubleText(sigma3 + 70));
+        QCOMPARE(BackPressureKPa, 70.0);
+        cp->txtCellPressure->selectAll();
         QTest::keyClicks(cp->txtCellPressure, lx::DoubleText(sigma3 + 150));
         QCOMPARE(BackPressureKPa, 150.0);
         QCOMPARE(cp->lblBackPressure->text(), u"Current Back Pressure = 150 kPa");
@@ -490,6 +494,20 @@ private slots:
         QVERIFY(bp);
         QCOMPARE(bp->txtBackPressure->text(), u"150");
         QCOMPARE(bp->lblCellPressure->text(), QStringLiteral("Current Cell Pressure = %1 kPa").arg(lx::DoubleText(sigma3 + 150)));
+        // A negative back pressure is taken; a pressure beyond any cell, typed or pasted, is not.
+        bp->txtBackPressure->selectAll();
+        QTest::keyClicks(bp->txtBackPressure, QStringLiteral("-550"));
+        QCOMPARE(BackPressureKPa, -550.0);
+        QCOMPARE(bp->lblCellPressure->text(), QStringLiteral("Current Cell Pressure = %1 kPa").arg(lx::DoubleText(sigma3 - 550)));
+        for (const char* pasted : {"1E+308", "-2e9", "1e999", "&HFFFFFFFFFF"}) {
+            bp->txtBackPressure->selectAll();
+            bp->txtBackPressure->insert(QString::fromLatin1(pasted));
+            QCOMPARE(bp->txtBackPressure->text(), u"-550");
+        }
+        QCOMPARE(BackPressureKPa, -550.0);
+        bp->txtBackPressure->selectAll();
+        QTest::keyClicks(bp->txtBackPressure, QStringLiteral("150"));
+        QCOMPARE(BackPressureKPa, 150.0);
         QTest::mouseClick(bp->cmdOK, Qt::LeftButton);
         settle();
         QVERIFY(cell->ShapeSpecimen->isVisible() && cell->ShapeCellPressure->isVisible());

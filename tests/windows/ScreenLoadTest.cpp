@@ -130,7 +130,7 @@ TEST_P(ScreenLoadTest, RowsLeftOutAreToldInOneBox)
 {
     ASSERT_TRUE(start(packed(QStringLiteral("faulty.lxr"), faulty(GetParam().values))));
     ASSERT_EQ(told().size(), 1u);
-    EXPECT_EQ(told()[0].text, (lx::LeftOutRows{1, 1}.notes().join(u'\r')));
+    EXPECT_EQ(told()[0].text, (lx::LeftOutRows{1, 0, 1}.notes().join(u'\r')));
     EXPECT_EQ(screen->ReplayCurve.points(), 4);
 }
 

@@ -16,8 +16,6 @@
 namespace gendata::other {
 namespace {
 
-bool isActivity(int quizId) { return quizId % 100 > 10; }
-
 // The slots of QuestionSeq per quiz: one per slot of the quiz window.
 const int slotsPerQuiz = quizbank::MaxQuestionsAsked;
 const int activityMarks = 1;
@@ -87,7 +85,7 @@ void quizTemplate(const QString& dataDir, const Banks& banks)
                     "LastCorrect", "LastStart", "MarksPerQuestion"});
     CsvWriter seq(dir + QStringLiteral("/QuestionSeq.csv"), {"QuizID", "Slot", "DisplayOrder", "CorrectOption", "ChosenOption"});
     for (const quiz::CatalogueEntry& r : quiz::Catalogue) {
-        if (isActivity(r.quizId)) {
+        if (quiz::IsActivity(r.quizId)) {
             // No bank and no attempt limit; its one "question" is the credited run.
             info.row({num(r.quizId), txt(QString::fromLatin1(r.description)), num(0), num(0), num(0), num(1), num(0),
                       num(0), num(0), num(activityMarks)});
@@ -119,7 +117,7 @@ void quizResource(const QString& dataDir, const Banks& banks)
         ");\n"));
     CsvWriter keys(dir + QStringLiteral("/AnswerKey.csv"), {"QuizID", "QuestionNumber", "CorrectOption"});
     for (const quiz::CatalogueEntry& r : quiz::Catalogue) {
-        if (isActivity(r.quizId))
+        if (quiz::IsActivity(r.quizId))
             continue;
         const quizbank::Bank& b = banks.at(r.quizId);
         for (size_t q = 0; q < b.questions.size(); ++q)

@@ -130,7 +130,7 @@ TEST(PointReaders, EveryReaderLeavesOutTheSameRowsAndSaysHowMany)
 {
     Databases db;
     const QString repeated = QStringLiteral("1 stored point(s) repeating the number of an earlier point are left out.");
-    const QString notFinite = QStringLiteral("1 stored point(s) holding a value that is not a finite number are left out.");
+    const QString tooLarge = QStringLiteral("1 stored point(s) holding a value too large to be drawn are left out.");
     const struct {
         const char* reader;
         std::function<Read(const Databases&, const QString&, lx::testing::ScriptedServices&)> read;
@@ -152,7 +152,7 @@ TEST(PointReaders, EveryReaderLeavesOutTheSameRowsAndSaysHowMany)
         const Read read = r.read(db, QStringLiteral("FAULTY"), services);
         EXPECT_EQ(read.points, 3) << r.reader;
         EXPECT_TRUE(read.told.contains(repeated)) << r.reader << ": " << read.told.toStdString();
-        EXPECT_TRUE(read.told.contains(notFinite)) << r.reader << ": " << read.told.toStdString();
+        EXPECT_TRUE(read.told.contains(tooLarge)) << r.reader << ": " << read.told.toStdString();
     }
 }
 
