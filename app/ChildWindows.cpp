@@ -196,10 +196,34 @@ void MakeChild(QWidget* form, double outerWidthTw, double outerHeightTw, bool di
         AddFixedChild(area, form, dialog);
 }
 
+namespace {
+
+// Hides the controls of form that lie wholly outside it and shows again those it hid that
+// are back inside; a control the window hid itself is left hidden.
+void showWhatFits(QWidget* form)
+{
+    static const char* const beyondEdge = "lxBeyondEdge";
+    for (QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isWindow())
+            continue;
+        const bool inside = w->geometry().intersects(form->rect());
+        if (!inside && !w->isHidden()) {
+            w->setProperty(beyondEdge, true);
+            w->hide();
+        } else if (inside && w->property(beyondEdge).toBool()) {
+            w->setProperty(beyondEdge, QVariant());
+            w->show();
+        }
+    }
+}
+
+} // namespace
+
 void SetOuterSize(QWidget* form, double outerWidthTw, double outerHeightTw)
 {
     Q_ASSERT(outerWidthTw <= LargestChildWidthTw && outerHeightTw <= LargestChildHeightTw);
     form->setFixedSize(clientSizeForOuter(outerWidthTw, outerHeightTw));
+    showWhatFits(form);
     if (QMdiSubWindow* sub = ChildFrame(form)) {
         const QMargins m = sub->contentsMargins();
         sub->setFixedSize(form->size().grownBy(m));

@@ -63,7 +63,9 @@ void MakeChild(QWidget* form, double outerWidthTw, double outerHeightTw, bool di
 // The button that cancels a dialog: the first shown and enabled one captioned "Cancel", else
 // "Close"; null when it has none.
 QPushButton* CancelButton(QWidget* form);
-// Changes the outer size of a child window already made.
+// Changes the outer size of a child window already made. What the new size leaves wholly
+// below or beside the window's edge (a step still to come) is hidden, so that neither Tab nor
+// a screen reader finds it; what it brings back into view shows again.
 void SetOuterSize(QWidget* form, double outerWidthTw, double outerHeightTw);
 // The child window around a form; null when the form is not one.
 QMdiSubWindow* ChildFrame(QWidget* form);

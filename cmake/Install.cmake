@@ -4,6 +4,8 @@
 #   P/share/applications/         the desktop entry
 #   P/share/icons/hicolor/        the program's icon at each size
 #   P/share/metainfo/             the AppStream metainfo
+#   P/share/doc/loamix/           the copyright file and the release notes
+#   P/share/man/man1/loamix.1.gz  the launcher's manual page
 # The program finds its files beside its executable, wherever the folder is.
 set(LOAMIX_PROGRAM_DEST lib/loamix)
 
@@ -30,3 +32,14 @@ install(SCRIPT ${CMAKE_SOURCE_DIR}/cmake/DesktopEntry.cmake)
 install(DIRECTORY ${LOAMIX_DESKTOP_DIR}/icons/ DESTINATION share/icons)
 configure_file(${CMAKE_SOURCE_DIR}/data/desktop/${LOAMIX_APP_ID}.metainfo.xml ${LOAMIX_DESKTOP_DIR}/${LOAMIX_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${LOAMIX_DESKTOP_DIR}/${LOAMIX_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+
+# The copyright file and the release notes, where Debian looks for them, and the manual page of
+# the launcher (the package holds what this install does). Compressed without a name or a
+# time, as Debian wants them.
+set(doc_dir ${CMAKE_BINARY_DIR}/doc)
+foreach(doc IN ITEMS changelog loamix.1)
+  configure_file(${CMAKE_SOURCE_DIR}/data/package/${doc}.in ${doc_dir}/${doc} @ONLY)
+  execute_process(COMMAND gzip -9nc ${doc_dir}/${doc} OUTPUT_FILE ${doc_dir}/${doc}.gz COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+install(FILES ${CMAKE_SOURCE_DIR}/data/package/copyright ${doc_dir}/changelog.gz DESTINATION share/doc/loamix)
+install(FILES ${doc_dir}/loamix.1.gz DESTINATION share/man/man1)

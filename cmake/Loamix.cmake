@@ -12,10 +12,10 @@ function(loamix_place_in_install_tree target)
 endfunction()
 
 # A GoogleTest executable, registered with CTest case by case. With GUI, its main makes a
-# QApplication first (widgets, fonts, pictures).
+# QApplication first (widgets, fonts, pictures). PROPERTIES are given to every case as well.
 include(GoogleTest)
 function(loamix_gtest name)
-  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} lxguitestmain GTest::gtest GTest::gmock)
@@ -25,7 +25,9 @@ function(loamix_gtest name)
   target_compile_definitions(${name} PRIVATE LOAMIX_INSTALL_DIR="${LOAMIX_INSTALL_DIR}"
     LOAMIX_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+    PROPERTIES ${ARG_PROPERTIES} ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    # One variable per property: a list here would be split into separate properties.
+    ENVIRONMENT_MODIFICATION "LC_ALL=set:C.UTF-8")
 endfunction()
 
 # A Qt Test executable (windows clicked offscreen).

@@ -46,6 +46,8 @@ dlgDSParamStudy::dlgDSParamStudy()
     cmdCreate = lx::twButton(this, QStringLiteral("Create Report"), QStringLiteral("Create Report"), 120, 2220, 1695, 375);
     cmdCancel = lx::twButton(this, QStringLiteral("Close"), QStringLiteral("Go Back"), 3060, 2220, 1215, 375);
     cmdHelp = lx::twButton(this, QStringLiteral("Help"), QStringLiteral("Go Back"), 4425, 2220, 1215, 375);
+    // The designed tip is a slip; a screen reader is told what the button does.
+    cmdHelp->setAccessibleDescription(QStringLiteral("Opens help on the direct shear parametric study"));
     cmdCreate->setEnabled(false);
 
     connect(CboParOption, &QComboBox::activated, this, &dlgDSParamStudy::CboParOption_Click);

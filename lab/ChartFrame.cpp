@@ -1,6 +1,7 @@
 #include "lab/ChartFrame.h"
 
 #include "lab/LegendMark.h"
+#include "platform/Accessible.h"
 #include "platform/Geometry.h"
 #include "platform/PictureBox.h"
 
@@ -14,7 +15,8 @@ namespace lx {
 namespace {
 
 // A chart to a screen reader: named by its title (both, on a chart of two curves) and
-// described by its axes, whatever the window writes into its labels.
+// described by its axes, whatever the window writes into its labels, in plain words (a
+// label may carry markup: "<i>τ</i><sub>oct</sub>").
 class ChartAccessible final : public QAccessibleWidget {
 public:
     explicit ChartAccessible(ChartFrame* frame) : QAccessibleWidget(frame, QAccessible::Chart) {}
@@ -28,11 +30,11 @@ public:
             QString name = f->lblTitle->text();
             if (f->lblTitle2 && f->lblTitle2->isVisibleTo(f) && !f->lblTitle2->text().isEmpty())
                 name += QStringLiteral(", ") + f->lblTitle2->text();
-            return name;
+            return plainText(name);
         }
         if (t == QAccessible::Description && f->accessibleDescription().isEmpty())
-            return QStringLiteral("%1 against %2").arg(f->lblUnit->text(), f->lblXAxisName->text());
-        return QAccessibleWidget::text(t);
+            return QStringLiteral("%1 against %2").arg(plainText(f->lblUnit->text()), plainText(f->lblXAxisName->text()));
+        return plainText(QAccessibleWidget::text(t));
     }
 };
 

@@ -1,14 +1,49 @@
 #include "lab/ClickMask.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace lx {
 
+namespace {
+
+// A hot spot acts as a button, so a screen reader hears a button (a label would say there is
+// nothing to press) and its press action clicks it.
+class ClickMaskAccessible final : public QAccessibleWidget {
+public:
+    explicit ClickMaskAccessible(ClickMask* mask) : QAccessibleWidget(mask, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            static_cast<ClickMask*>(widget())->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+    QStringList keyBindingsForAction(const QString& action) const override
+    {
+        return action == pressAction() ? QStringList{QStringLiteral("Space")} : QAccessibleWidget::keyBindingsForAction(action);
+    }
+};
+
+QAccessibleInterface* clickMaskAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("lx::ClickMask"))
+        if (auto* mask = qobject_cast<ClickMask*>(object))
+            return new ClickMaskAccessible(mask);
+    return nullptr;
+}
+
+} // namespace
+
 ClickMask::ClickMask(QWidget* parent, const QString& name, std::function<void()> onClick, const QString& hint)
     : QLabel(parent), click_(std::move(onClick))
 {
+    static const bool accessible = (QAccessible::installFactory(clickMaskAccessible), true);
+    Q_UNUSED(accessible);
     setAttribute(Qt::WA_TranslucentBackground);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);

@@ -2,7 +2,8 @@
 // A clear surface over a picture's hot spot that does what a click into it does: a click,
 // or, for a student at the keyboard, Space, Enter or the keypad's Enter once Tab has reached
 // it (a dotted frame shows it has the focus), once per press as a button does. A screen
-// reader reads its name (the picture's prompt) and its description (the mouse-over hint).
+// reader hears a button: its name (the picture's prompt, or what a click does now) and its
+// description (the mouse-over hint).
 #include <QLabel>
 
 #include <functional>

@@ -256,6 +256,14 @@ void SetupForm::lblMask_Click()
     applyRules();
 }
 
+// The picture's hot spot says what the assembly is doing once the invitation is gone.
+static QString assemblyState(bool invited, bool running)
+{
+    if (invited)
+        return {};
+    return running ? QStringLiteral("Assembly under way") : QStringLiteral("Assembly complete");
+}
+
 void SetupForm::Timer1_Timer()
 {
     if (Picture1->tick() < 0)
@@ -273,6 +281,8 @@ void SetupForm::applyRules()
         Timer1->stop();
     cboParamOptions->setEnabled(rules_.listEnabled());
     cmdStart->setEnabled(rules_.startEnabled());
+    const QString state = assemblyState(!lblAssembly->isHidden(), rules_.timerRunning());
+    lblMask->setAccessibleName(state.isEmpty() ? lblAssembly->text() : state);
 }
 
 void SetupForm::cmdStart_Click()

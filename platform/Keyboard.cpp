@@ -1,5 +1,7 @@
 #include "platform/Keyboard.h"
 
+#include "platform/Accessible.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
@@ -91,8 +93,16 @@ public:
                 handOnFocus(static_cast<QWidget*>(watched));
             return false;
         case QEvent::FocusIn:
-            if (auto* w = qobject_cast<QWidget*>(watched))
-                leaveTheFrame(w, static_cast<QFocusEvent*>(event)->reason());
+            if (auto* w = qobject_cast<QWidget*>(watched)) {
+                const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+                leaveTheFrame(w, why);
+                // What the keys reach is brought into view (a control of a child window larger
+                // than the child area, of a page of a scroll area); a click is where the student
+                // looks already, and a window that opens is placed by its own rules.
+                if ((why == Qt::TabFocusReason || why == Qt::BacktabFocusReason || why == Qt::ShortcutFocusReason)
+                    && !w->isWindow())
+                    bringIntoView(w);
+            }
             return false;
         default:
             return false;
@@ -248,6 +258,7 @@ void installKeyboardRules()
     if (rules || !qApp)
         return;
     rules = new KeyboardRules(qApp);
+    installScreenReaderRules();
     qApp->installEventFilter(rules);
 }
 

@@ -3,13 +3,15 @@
 // Enter (and the keypad's Enter) presses the focused button as Space does; Tab and
 // Shift+Tab walk the controls in view in their reading order on the screen, whatever order
 // they were made in; a window opens with the focus on its first control, not on its frame;
-// a one-line box that loses the focus shows the beginning of its text again.
+// a control the keyboard reaches is scrolled into view; a one-line box that loses the focus
+// shows the beginning of its text again.
 #include <QList>
 #include <QWidget>
 
 namespace lx {
 
-// Installs the rules on the application, once (later calls do nothing).
+// Installs the rules on the application, once (later calls do nothing), with the screen
+// reader's (platform/Accessible.h).
 void installKeyboardRules();
 
 // The form whose controls Tab walks for widget w: the form of the child window it is in,

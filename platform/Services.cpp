@@ -5,6 +5,7 @@
 #include "Printing.h"
 #include "TerminationSignals.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
+#include <QTextCursor>
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTextBrowser>
@@ -232,6 +234,35 @@ public:
         return QFileInfo(found).isFile() ? found : QString();
     }
 
+    // Tells a screen reader the link the focus is on (Tab moves it from link to link by
+    // selecting the link, which the page alone would not tell).
+    void tellLink()
+    {
+        const QTextCursor at = textCursor();
+        bool link = false;
+        if (at.hasSelection()) {
+            QTextCursor inside(document());
+            inside.setPosition(at.selectionStart() + 1);   // the format of the link's first letter
+            link = inside.charFormat().isAnchor();
+        }
+        const QString text = link ? at.selectedText().simplified() : QString();
+        const QString description = text.isEmpty() ? QString() : QStringLiteral("Link: ") + text;
+        if (description == accessibleDescription())
+            return;
+        setAccessibleDescription(description);
+        if (!text.isEmpty()) {
+            QAccessibleTextSelectionEvent selected(this, at.selectionStart(), at.selectionEnd());
+            QAccessible::updateAccessibility(&selected);
+        }
+    }
+
+    bool focusNextPrevChild(bool next) override
+    {
+        const bool moved = QTextBrowser::focusNextPrevChild(next);
+        tellLink();
+        return moved;
+    }
+
     QString topicOf(const QUrl& url) const
     {
         if (!url.isLocalFile())
@@ -267,7 +298,10 @@ public:
             setWindowTitle(title.isEmpty() ? QStringLiteral("Loamix Help") : QStringLiteral("Loamix Help - ") + title);
             // A screen reader names the page by its title.
             browser->setAccessibleName(title.isEmpty() ? QStringLiteral("Help page") : title);
+            browser->setAccessibleDescription(QString());
         });
+        // A selection that leaves the link (a click elsewhere) no longer tells it.
+        connect(browser, &QTextEdit::selectionChanged, browser, &HelpBrowser::tellLink);
         back->setEnabled(false);
         forward->setEnabled(false);
         auto* bar = new QHBoxLayout;

@@ -2,6 +2,7 @@
 #include "basGlobal.h"
 #include "frmMDI.h"
 
+#include "platform/Accessible.h"
 #include "platform/TerminationSignals.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Loamix"));
     basGlobal::InstallFontSubstitutions();
+    // Before the first window: a screen reader meets every list and child window by our rules.
+    lx::installScreenReaderRules();
     // A logout or a kill ends the program as closing its window does, working copies and all.
     lx::quitOnTerminationSignals();
 

@@ -108,6 +108,7 @@ frmQuiz::frmQuiz(QWidget* parent) : QWidget(parent)
         auto* f = new QGroupBox(QStringLiteral("Question"), this);
         fraQuestion[size_t(i)] = f;
         f->setGeometry(twRect(FrameLeft, i == 0 ? ShownTop : HiddenTop, 7695, 6426));
+        f->setVisible(i == 0);   // a question out of view is out of a screen reader's and Tab's way
         f->setAutoFillBackground(true);
         QPalette pal = f->palette();
         pal.setColor(QPalette::Window, paper);
@@ -136,6 +137,7 @@ frmQuiz::frmQuiz(QWidget* parent) : QWidget(parent)
         tick->setPixmap(lx::MaskedResourcePicture(QStringLiteral(":/forms/frmQuiz/imgCorrectSign.png")));
         tick->setGeometry(twRect(120, TickDesignTop, 450, 450));
         tick->setScaledContents(true);
+        tick->setVisible(false);   // below its frame until the review puts it beside the right answer
         imgCorrectSign[size_t(i)] = tick;
 
         auto* l = new QuizButton(QString::number(i + 1), this, true);
@@ -364,9 +366,13 @@ void frmQuiz::ShowQuestion(int k)
     if (k < 1 || k > N)
         return;
     const int c = current_ - 1;
-    fraQuestion[size_t(c)]->move(tw(FrameLeft), tw(HiddenTop));
-    setLabelColour(c, answered(c) ? 1 : 0);
     fraQuestion[size_t(k - 1)]->move(tw(FrameLeft), tw(ShownTop));
+    fraQuestion[size_t(k - 1)]->show();
+    if (c != k - 1) {
+        fraQuestion[size_t(c)]->move(tw(FrameLeft), tw(HiddenTop));
+        fraQuestion[size_t(c)]->hide();
+    }
+    setLabelColour(c, answered(c) ? 1 : 0);
     setLabelColour(k - 1, 2);
     lblPrevious->setEnabled(k > 1);
     lblNext->setEnabled(k < N);
@@ -495,6 +501,7 @@ void frmQuiz::EnterReviewMode()
     for (int i = 0; i < N; ++i) {
         imgCorrectSign[size_t(i)]->move(imgCorrectSign[size_t(i)]->x(), tw(3160 + 640 * key(i)));
         imgCorrectSign[size_t(i)]->setAccessibleDescription(QStringLiteral("Answer ") + optionLetter(key(i) - 1));
+        imgCorrectSign[size_t(i)]->show();
         const int chosen = i < int(saved.size()) ? saved[size_t(i)].chosen : 0;
         reviewChosen[size_t(i)] = chosen;
         for (int o = 0; o < 4; ++o) {

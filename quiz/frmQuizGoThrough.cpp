@@ -96,10 +96,13 @@ frmQuizGoThrough::frmQuizGoThrough(QWidget* parent) : QWidget(parent)
         buttons[b.quiz] = button;
         auto* label = new QLabel(QString::fromLatin1(b.label), this);
         label->setGeometry(twRect(b.left + 1200, b.top + 30, 5700 - b.left, 300));
+        // What a screen reader adds to the button's name is its topic, not its name again.
+        button->setAccessibleDescription(label->text());
     }
     cmdClose = new QPushButton(QStringLiteral("Close"), this);
     cmdClose->setGeometry(twRect(5880, 4605, 1065, 450));
     cmdClose->setToolTip(QStringLiteral("Close"));
+    cmdClose->setAccessibleDescription(QStringLiteral("Closes the list of quizzes"));
     connect(cmdClose, &QPushButton::clicked, this, &frmQuizGoThrough::cmdClose_Click);
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages a command needs:
-#   install-deps.sh run    what building and running the program needs
-#   install-deps.sh test   that and everything the tests, benchmarks and validators need
+#   install-deps.sh run      what building and running the program needs
+#   install-deps.sh package  that and what making its Debian package needs
+#   install-deps.sh test     all that and everything the tests, benchmarks and validators need
 set -euo pipefail
 set_name=${1:-test}
 run_packages=(
@@ -10,17 +11,22 @@ run_packages=(
   libsqlcipher-dev libssl-dev libgif-dev
   fonts-dejavu-core fonts-liberation fonts-urw-base35
 )
+# dpkg-shlibdeps (dpkg-dev) and file find the package's dependencies.
+package_packages=(
+  dpkg-dev file
+)
 test_packages=(
   sqlcipher
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb x11-apps imagemagick xdotool locales poppler-utils
-  desktop-file-utils appstream
+  desktop-file-utils appstream lintian
   clang-format
 )
 case "$set_name" in
   run) packages=("${run_packages[@]}") ;;
-  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 run|package|test" >&2; exit 2 ;;
 esac
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo

@@ -123,6 +123,10 @@ void dlgAnnCIDCInit::Form_Load()
         fraAdvancedInit->setVisible(false);
         cmdAdvanced->setText(QStringLiteral("Advanced"));
     }
+    // The fifth row of the basic frame lies below its edge for a granular soil: hidden there,
+    // so a screen reader does not hear a second "Confining Pressure (kPa)".
+    lblInit[2]->setVisible(clay);
+    txtInit[7]->setVisible(clay);
     mConnectionString = TestsConnection(mSpecimen, mSimType);
     const QStringList texts = SummaryBoxTexts(mSpecimen, InitData);
     for (size_t i = 0; i < txtInit.size(); ++i)

@@ -128,6 +128,11 @@ void dlgSpecimenCIDC::Form_Load()
     } else {
         lx::SetOuterSize(this, WidthTw, BasicHeightTw);
     }
+    // The basic frame's last row lies below its edge unless the frame grew for clay: hidden
+    // there, out of a screen reader's and Tab's way.
+    const bool lastRowInView = state.strSpecimen == u"Clay";
+    lblSpecimen[6]->setVisible(lastRowInView);
+    txtSpecimenParameters[6]->setVisible(lastRowInView);
     cboConfStress->setEnabled(false);
 
     const QString connectionString = SpecimenConnection(state.strSpecimen, state.strSimType);

@@ -71,6 +71,9 @@ QGroupBox* dimensionFrame(QWidget* parent, const char* name, const QString& capt
         boxes[std::size_t(i)] = lx::twControl<QLineEdit>(frame, nullptr, 2460, t - 15, 1100, 270);
         boxes[std::size_t(i)]->setObjectName(QString::fromLatin1(name).replace(QStringLiteral("fra"), QStringLiteral("txt"))
                                              + QString::number(i));
+        // Heard by its row and frame: the two frames ask the same three things.
+        boxes[std::size_t(i)]->setAccessibleName(QStringLiteral("%1, %2 (%3)")
+                                                     .arg(captions[i].chopped(2), caption, units[i]));
         if (readOnly) {
             boxes[std::size_t(i)]->setReadOnly(true);
             boxes[std::size_t(i)]->setFocusPolicy(Qt::NoFocus);
@@ -106,12 +109,14 @@ frmTriaxialICStage::frmTriaxialICStage()
     label(this, 5100, 150, 3300, 270, QStringLiteral("Applied Back pressure ="), Qt::AlignRight);
     txtBackPressure = cell(this, 8460, 150, 900, 285);
     txtBackPressure->setObjectName(QStringLiteral("txtBackPressure"));
+    txtBackPressure->setAccessibleName(QStringLiteral("Applied Back pressure (kPa)"));
     label(this, 9420, 150, 500, 270, QStringLiteral("kPa"));
     QLabel* endStress =
         label(this, 5100, 480, 3300, 480, QStringLiteral("Effective confining stress at the end of isotropic consolidation ="),
               Qt::AlignRight);
     endStress->setWordWrap(true);
     txtEffectiveConf = lx::twControl<QLineEdit>(this, "txtEffectiveConf", 8460, 570, 900, 285);
+    txtEffectiveConf->setAccessibleName(QStringLiteral("Effective confining stress at the end of isotropic consolidation (kPa)"));
     label(this, 9420, 570, 500, 270, QStringLiteral("kPa"));
     cmdOK = lx::twControl<QPushButton>(this, "cmdOK", 10020, 150, 1065, 330, QStringLiteral("OK"));
     cmdOK->setEnabled(false);
@@ -126,6 +131,7 @@ frmTriaxialICStage::frmTriaxialICStage()
         lblICDataHeader[std::size_t(c)]->setWordWrap(true);
         for (int i = 0; i < Rows; ++i)
             (*columns[std::size_t(c)])[std::size_t(i)] = cell(this, left, RowTop + i * RowHeight, Columns[c].width, RowHeight);
+        lx::nameRow(QString::fromLatin1(Columns[c].header).simplified(), *columns[std::size_t(c)]);
         left += Columns[c].width;
     }
     txtICdataAxialStrain[Rows - 1]->setToolTip(QStringLiteral("Axial Strain at the end of Isotropic consolidation"));

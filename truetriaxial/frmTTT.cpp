@@ -88,6 +88,7 @@ frmTTT::frmTTT()
         note->setObjectName(QStringLiteral("rtfComments%1").arg(k));
         note->setAccessibleName(QStringLiteral("Slide note %1").arg(k + 1));
         note->setReadOnly(true);
+        note->setVisible(false);   // until its slide comes
         note->setFrameShape(QFrame::NoFrame);
         note->setStyleSheet(QStringLiteral("background: rgb(255, 255, 192);"));
         lx::RichText(note).loadFile(lx::installPath(QStringLiteral("\\Resources\\TTT\\Note%1.rtf").arg(k)));
@@ -348,10 +349,15 @@ CubeShow::Choices frmTTT::choices() const { return {.soil = chosen(cboParamOptio
 void frmTTT::applyShow()
 {
     lblAssembly->setVisible(show_.invitationVisible());
+    // Once the slides run, a click on the picture starts them from the first again.
+    lblMask->setAccessibleName(show_.invitationVisible() ? lblAssembly->text() : QStringLiteral("Start the slides again"));
     if (show_.step() >= 1)
         imgTTT->setPixmap(lx::InstallPicture(slidePicture(show_.step())));
-    for (int k = 0; k < 10; ++k)
+    // A note waiting for its slide is out of view, and so out of a screen reader's and Tab's way.
+    for (int k = 0; k < 10; ++k) {
         rtfComments[size_t(k)]->move(rtfComments[size_t(k)]->x(), lx::tw(k == show_.note() ? NoteTop : OutOfView));
+        rtfComments[size_t(k)]->setVisible(k == show_.note());
+    }
     cmdPrev->setEnabled(show_.previousEnabled());
     cmdNext->setEnabled(show_.nextEnabled());
     cmdSkip->setVisible(show_.skipVisible());
@@ -368,6 +374,7 @@ void frmTTT::lblMask_Click()
 {
     if (kind_ == Kind::HollowCylinder) {
         lblAssembly->hide();
+        lblMask->setAccessibleName(QStringLiteral("Assembly under way"));
         Line1->hide();
         Timer2->start();
         cboParamOptions->setEnabled(true);
@@ -408,6 +415,7 @@ void frmTTT::Timer2_Timer()
 {
     if (imgHCT->tick() < 0) {
         Timer2->stop();
+        lblMask->setAccessibleName(QStringLiteral("Assembly complete"));
         return;
     }
     // The sketch sets its own pace: 800 ms for the ninth to the thirteenth change.

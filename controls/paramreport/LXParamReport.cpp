@@ -77,6 +77,7 @@ LXParamReport::LXParamReport(QWidget* parent) : lx::ReportPage(8010, 8610, paren
 
     lblData = addLabel(QStringLiteral("Failure Conditions:"), 180, 6360, Style::Heading);
     lvwFailure = new lx::ListView;
+    lvwFailure->setAccessibleName(QStringLiteral("Failure Conditions"));
     lvwFailure->setFont(font(Style::Body));
     place(lvwFailure, 195, 6615, 7605, 1455);
     addLabel(QStringLiteral("Created by:"), 420, 8250, Style::Caption);

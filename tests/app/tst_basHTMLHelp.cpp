@@ -244,6 +244,23 @@ private slots:
         }
     }
 
+    // Tab reaches a link inside the page: a screen reader is told which, and not once the
+    // next page has opened.
+    void tabToALinkTellsTheLink()
+    {
+        ShowHelpTopicQuiet(1, QStringLiteral("html\\LoamixOverview.htm"));
+        QTextBrowser* b = helpBrowser();
+        QVERIFY(b);
+        QVERIFY(QTest::qWaitForWindowActive(b->window()));
+        QCOMPARE(QAccessible::queryAccessibleInterface(b)->text(QAccessible::Description), QString());
+        QTest::keyClick(b, Qt::Key_Tab);
+        QCOMPARE(b->textCursor().selectedText(), QStringLiteral("gone"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(b)->text(QAccessible::Description), QStringLiteral("Link: gone"));
+        QTest::keyClick(b, Qt::Key_Return);
+        QVERIFY(b->toPlainText().startsWith(u"Topic not found"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(b)->text(QAccessible::Description), QString());
+    }
+
     void closeHelpClosesTheWindow()
     {
         InitHelp();

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTextEdit>
 #include <QWidget>
@@ -43,18 +44,40 @@ inline QWidget* outerWindow(QWidget* form)
     return form->window();
 }
 
-// What a screen reader calls a control. A list's name on Linux is the entry it shows, so what
-// labels a list is its own accessible name, else the caption whose buddy it is.
-inline QString nameOfControl(QWidget* w)
+// What a screen reader calls a control: its accessible name as the desktop's bus reads it.
+inline QString nameOfControl(QWidget* w) { return accessibleText(w).trimmed(); }
+
+// Whether a text carries markup ("<i>τ</i>"), which a screen reader would spell out.
+inline bool hasMarkup(const QString& text)
 {
-    if (!qobject_cast<QComboBox*>(w))
-        return accessibleText(w).trimmed();
-    if (!w->accessibleName().trimmed().isEmpty())
-        return w->accessibleName().trimmed();
-    for (const auto& [other, relation] : QAccessible::queryAccessibleInterface(w)->relations(QAccessible::Label))
-        if (qobject_cast<QLabel*>(other->object()))
-            return other->text(QAccessible::Name).trimmed();
-    return {};
+    static const QRegularExpression tag(QStringLiteral("<\\s*/?\\s*[A-Za-z][^<>]*>|&[a-z]+;|&#[0-9]+;"));
+    return tag.match(text).hasMatch();
+}
+
+// Every node of the accessibility tree below i that is showing (not into a hidden one, nor into
+// the rows of a list or table), depth first.
+inline QList<QAccessibleInterface*> shownNodes(QAccessibleInterface* i)
+{
+    QList<QAccessibleInterface*> out;
+    if (!i)
+        return out;
+    const QAccessible::Role role = i->role();
+    if (role == QAccessible::List || role == QAccessible::Table || role == QAccessible::Tree || role == QAccessible::ComboBox)
+        return out;
+    for (int k = 0; k < i->childCount(); ++k) {
+        QAccessibleInterface* c = i->child(k);
+        if (!c || c->state().invisible)
+            continue;
+        out << c;
+        out << shownNodes(c);
+    }
+    return out;
+}
+
+inline QString describeNode(QAccessibleInterface* i)
+{
+    auto* w = qobject_cast<QWidget*>(i->object());
+    return w ? nameOf(w) : i->text(QAccessible::Name);
 }
 
 // A control one types or picks a value in.
@@ -65,12 +88,15 @@ inline bool isBox(const QWidget* w)
            || qobject_cast<const QAbstractItemView*>(w);
 }
 
-// Empty when the window has a name, every control Tab stops at in form has one and no two
-// boxes share one; else each fault on a line.
+// Empty when the window has a name; every control Tab stops at has one, is heard by the role
+// it acts in (not as a label), and a list by its caption with its entry as the value; no two
+// boxes share a name, no box shown in the window lacks one, and no name or description shown
+// carries markup; else each fault on a line.
 inline QString namingFaults(QWidget* form)
 {
     QStringList faults;
-    if (accessibleText(outerWindow(form)).trimmed().isEmpty())
+    QWidget* window = outerWindow(form);
+    if (accessibleText(window).trimmed().isEmpty())
         faults << QStringLiteral("the window has no name");
     QHash<QString, QWidget*> boxes;
     for (QWidget* w : lx::tabStops(form)) {
@@ -79,6 +105,18 @@ inline QString namingFaults(QWidget* form)
         if (!std::any_of(name.begin(), name.end(), [](QChar c) { return c.isLetterOrNumber(); })) {
             faults << QStringLiteral("%1 has no name (\"%2\")").arg(nameOf(w), name);
             continue;
+        }
+        const QAccessible::Role role = accessibleRole(w);
+        // A text a student reads and copies (a report's title) is a label rightly.
+        const auto* text = qobject_cast<const QLabel*>(w);
+        const bool readable = text && (text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+        if (!readable && (role == QAccessible::StaticText || role == QAccessible::NoRole || role == QAccessible::Client))
+            faults << QStringLiteral("%1 (%2) takes the focus but is heard as a label or a bare panel").arg(nameOf(w), name);
+        // A list by its caption; its entry is its value.
+        if (role == QAccessible::ComboBox) {
+            const QString value = accessibleText(w, QAccessible::Value).trimmed();
+            if (!value.isEmpty() && name == value)
+                faults << QStringLiteral("%1 is named by its entry \"%2\"").arg(nameOf(w), name);
         }
         // Qt's last resort for a control nothing labels: the title of its group.
         if (const auto* group = qobject_cast<const QGroupBox*>(w->parentWidget());
@@ -93,6 +131,46 @@ inline QString namingFaults(QWidget* form)
         else
             boxes.insert(name, w);
     }
+    // What a screen reader walking the window meets, Tab stop or not (a read-only cell).
+    QHash<QString, QObject*> shownBoxes;
+    for (QAccessibleInterface* node : shownNodes(QAccessible::queryAccessibleInterface(window))) {
+        const QString name = node->text(QAccessible::Name).trimmed();
+        for (const QString& text : {name, node->text(QAccessible::Description)})
+            if (hasMarkup(text))
+                faults << QStringLiteral("%1 carries markup: %2").arg(describeNode(node), text);
+        auto* w = qobject_cast<QWidget*>(node->object());
+        if (!w || !isBox(w) || !form->isAncestorOf(w))
+            continue;
+        if (name.isEmpty()) {
+            faults << QStringLiteral("the box %1 has no name").arg(nameOf(w));
+            continue;
+        }
+        if (const auto* group = qobject_cast<const QGroupBox*>(w->parentWidget());
+            group && w->accessibleName().isEmpty() && name == group->title().trimmed())
+            faults << QStringLiteral("the box %1 is named by its group \"%2\"").arg(nameOf(w), name);
+        else if (QObject* other = shownBoxes.value(name); other && other != w)
+            faults << QStringLiteral("the boxes %1 and %2 are both \"%3\"")
+                          .arg(nameOf(static_cast<QWidget*>(other)), nameOf(w), name);
+        else
+            shownBoxes.insert(name, w);
+    }
+    faults.removeDuplicates();
+    return faults.join(u'\n');
+}
+
+// Empty when every control a screen reader is told is showing lies at least partly in view
+// inside its window, and Tab reaches none that does not; else each fault on a line.
+inline QString outOfViewFaults(QWidget* form)
+{
+    QStringList faults;
+    for (QAccessibleInterface* node : shownNodes(QAccessible::queryAccessibleInterface(outerWindow(form)))) {
+        auto* w = qobject_cast<QWidget*>(node->object());
+        if (w && form->isAncestorOf(w) && !inView(w, form))
+            faults << QStringLiteral("%1 \"%2\" is out of view but showing").arg(nameOf(w), node->text(QAccessible::Name));
+    }
+    for (QWidget* w : lx::tabStops(form))
+        if (!inView(w, form))
+            faults << QStringLiteral("Tab reaches %1 out of view").arg(nameOf(w));
     return faults.join(u'\n');
 }
 

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -311,6 +312,23 @@ TEST_F(SetupFormTest, TheKeyboardStartsTheAssembly)
     QMouseEvent right(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
     QCoreApplication::sendEvent(f.lblMask, &right);
     EXPECT_FALSE(f.Timer1->isActive());
+}
+
+// A screen reader hears the picture as a button whose press starts the assembly, named by
+// what a click does now: the invitation, then what the assembly is doing.
+TEST_F(SetupFormTest, ThePictureIsAButtonNamedByWhatItDoesNow)
+{
+    TestSetupForm f(design());
+    QAccessibleInterface* spot = QAccessible::queryAccessibleInterface(f.lblMask);
+    ASSERT_TRUE(spot);
+    EXPECT_EQ(spot->role(), QAccessible::Button);
+    EXPECT_EQ(spot->text(QAccessible::Name), u"Click anywhere to start assembly");
+    ASSERT_TRUE(spot->actionInterface());
+    spot->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(f.Timer1->isActive());
+    EXPECT_EQ(spot->text(QAccessible::Name), u"Assembly under way");
+    assemble(f);
+    EXPECT_EQ(spot->text(QAccessible::Name), u"Assembly complete");
 }
 
 // The picture shows when it has the keyboard's focus: a dotted frame just inside it.

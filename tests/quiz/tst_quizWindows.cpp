@@ -302,6 +302,30 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults));
     }
 
+    // A question not shown is out of a screen reader's and Tab's way; Next brings the next one
+    // in, and the one left goes out. The browser's buttons are described by their topics.
+    void onlyTheQuestionShownIsRead()
+    {
+        world->openStudentFile();
+        scripted->random->values = {0.5f, 0.0f, 0.0f, 0.0f};
+        frmQuiz* w = press(301);
+        QVERIFY(w);
+        for (int step = 0; step < 2; ++step) {
+            const QString faults = lx::testing::outOfViewFaults(w);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults));
+            for (int k = 0; k < 3; ++k)
+                QCOMPARE(w->fraQuestion[size_t(k)]->isVisibleTo(w), k == step);
+            QTest::mouseClick(w->lblNext, Qt::LeftButton);
+        }
+        for (int quiz : frmQuizGoThrough::QuizNumbers) {
+            QPushButton* b = browser->button(quiz);
+            const QString description = lx::testing::accessibleText(b, QAccessible::Description);
+            QVERIFY2(!description.isEmpty() && description != lx::testing::accessibleText(b), qPrintable(description));
+        }
+        QCOMPARE(lx::testing::accessibleText(browser->button(201), QAccessible::Description),
+                 QStringLiteral("Isotropic Consolidation during triaxial test"));
+    }
+
     void takeSaveReviewRoundTrip()
     {
         world->openStudentFile();

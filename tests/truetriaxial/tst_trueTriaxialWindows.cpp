@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QAccessible>
 #include <QTest>
 #include <QTimer>
 
@@ -159,6 +160,11 @@ private slots:
         QCOMPARE(f.cboParamOptions->isEnabled(), starts);
         QCOMPARE(f.lblAssembly->isVisibleTo(&f), !starts);
         QCOMPARE((kind == 0 ? f.Timer1 : f.Timer2)->isActive(), starts);
+        // A screen reader hears a button named by what a click on the picture does now.
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.lblMask)->role(), QAccessible::Button);
+        const QString now = !starts ? f.lblAssembly->text()
+                                    : kind == 0 ? QStringLiteral("Start the slides again") : QStringLiteral("Assembly under way");
+        QCOMPARE(f.lblMask->accessibleName(), now);
         lx::UnloadNow(&f);
         lx::Unload<dlgTTT_HCT>();
     }

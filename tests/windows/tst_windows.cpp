@@ -12,10 +12,13 @@
 #include "directshear/frmDirectShear.h"
 #include "directshear/frmDirectShearReport.h"
 #include "directshear/frmScreenDAS_DS.h"
+#include "controls/paramreport/frmStudyReport.h"
 #include "triaxial/PreShear.h"
 #include "triaxial/StudyDialog.h"
 #include "triaxial/frmTriaxial1stStage.h"
+#include "triaxial/frmScreenDASTriaxial.h"
 #include "triaxial/frmTriaxialCell.h"
+#include "triaxial/frmTriaxialICStage.h"
 #include "triaxial/dlgAnnCIDCInit.h"
 #include "triaxial/dlgBackPressure.h"
 #include "triaxial/dlgCIDCParamStudy.h"
@@ -39,6 +42,7 @@
 #include "lab/AssemblyView.h"
 #include "lab/ChartFrame.h"
 #include "lab/ClickMask.h"
+#include "platform/Database.h"
 #include "platform/FormRegistry.h"
 #include "platform/Paths.h"
 #include "platform/Printing.h"
@@ -185,7 +189,8 @@ private:
             QTest::mouseClick(screen->cmdReport, Qt::LeftButton);
             return {children<frm1DConsolReport>().front(), nullptr};
         }
-        if (kind == u"true triaxial study" || kind == u"hollow-cylinder study" || kind == u"true triaxial report") {
+        if (kind == u"true triaxial study" || kind == u"hollow-cylinder study" || kind == u"true triaxial report"
+            || kind == u"hollow-cylinder report") {
             main->mnuSimTTT->trigger();
             dlgTTT_HCT* entry = form<dlgTTT_HCT>();
             entry->optTTT[kind.startsWith(u"hollow") ? 1 : 0]->setChecked(true);
@@ -193,7 +198,7 @@ private:
             dlgTTT_HCT_param* study = form<dlgTTT_HCT_param>();
             if (!lx::testing::choose(study->CboParOption, study->CboParOption->itemText(0)))
                 return {};
-            if (kind != u"true triaxial report")
+            if (!kind.endsWith(u"report"))
                 return {study, study->cmdHelp};
             return {study->cmdCreate_Click(), nullptr};
         }
@@ -225,6 +230,36 @@ private:
         }
         if (kind == u"triaxial summary")
             return {shown(&SingleInstance<dlgAnnCIDCInit>::get()), nullptr};
+        if (kind == u"triaxial study report") {
+            triaxial::ShowParamStudy(QStringLiteral("Sand"), QStringLiteral("CIDC Parametric Study"));
+            dlgCIDCParamStudy* study = form<dlgCIDCParamStudy>();
+            if (!lx::testing::choose(study->CboParOption, QStringLiteral("Ottawa sand")))
+                return {};
+            return {study->cmdCreate_Click(), nullptr};
+        }
+        if (kind == u"triaxial screen") {
+            // The first stored test of the sand database, replayed.
+            lx::Connection db;
+            db.Open(SandCIDCConnection);
+            lx::Recordset rs;
+            rs.Open(QStringLiteral("SELECT TestID FROM TestInfo"), db);
+            if (rs.eof())
+                return {};
+            auto* screen = new frmScreenDASTriaxial;
+            if (!screen->StartTest(QStringLiteral("CIDC Sand"), QStringLiteral("Ottawa sand"), SandCIDCConnection,
+                                   rs.Fields(0).toText(), {}))
+                return {};
+            return {screen, screen->cmdHelp};
+        }
+        if (kind == u"isotropic consolidation record") {
+            preshear::HandOver values{.target = QStringLiteral("200"), .increase = QStringLiteral("190"),
+                                      .cellPressure = QStringLiteral("420"), .saturationStress = QStringLiteral("10"),
+                                      .backPressure = QStringLiteral("220"), .height = QStringLiteral("142.2"),
+                                      .volume = QStringLiteral("904.8"), .diameter = QStringLiteral("71.1")};
+            frmTriaxialICStage* record = frmTriaxialICStage::HandOver(values);
+            lx::ShowInFront(record);
+            return {record, record->cmdHelp[0]};
+        }
         return {};
     }
 
@@ -359,8 +394,9 @@ private slots:
         for (const char* kind : {"dialog", "set-up form", "consolidation set-up, no soil yet", "true triaxial set-up",
                                  "hollow-cylinder set-up", "steps before shearing", "triaxial chooser", "triaxial cell",
                                  "cell pressure", "back pressure", "specimen", "triaxial summary", "triaxial study", "screen", "report",
-                                 "consolidation report",
-                                 "true triaxial report", "study", "true triaxial study", "hollow-cylinder study", "document"})
+                                 "consolidation report", "triaxial screen", "isotropic consolidation record", "triaxial study report",
+                                 "true triaxial report", "hollow-cylinder report", "study", "true triaxial study",
+                                 "hollow-cylinder study", "document"})
             QTest::newRow(kind) << QString::fromLatin1(kind);
     }
     void everyControlHasAName()
@@ -371,6 +407,54 @@ private slots:
         const QString faults = lx::testing::namingFaults(window);
         QVERIFY2(faults.isEmpty(), qPrintable(faults));
     }
+    // What is out of a window's view is not read: no control a screen reader is told is showing
+    // lies outside its window (a question not shown, a note waiting for its slide, a step still
+    // to come, a row below its frame's edge), and Tab reaches none.
+    void whatIsOutOfViewIsNotRead_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"true triaxial set-up", "hollow-cylinder set-up", "steps before shearing", "triaxial summary",
+                                 "specimen", "triaxial cell", "isotropic consolidation record", "set-up form", "screen", "report",
+                                 "study", "consolidation report", "triaxial screen", "triaxial study report"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void whatIsOutOfViewIsNotRead()
+    {
+        QFETCH(QString, kind);
+        const auto [window, button] = open(kind);
+        QVERIFY(window);
+        const QString faults = lx::testing::outOfViewFaults(window);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    }
+
+    // Tiled side by side, a child window keeps its size and runs past the child area's edge:
+    // the control Tab reaches there is scrolled into view, and Shift+Tab brings the first back.
+    void aFocusedControlBeyondTheChildAreaIsScrolledIntoView()
+    {
+        open(QStringLiteral("triaxial chooser"));
+        open(QStringLiteral("study"));
+        frmDirectShear* setup = directShearSetup();
+        main->mnuWindowTileVertical->trigger();
+        lx::testing::drain();
+        QWidget* view = main->mdiArea->viewport();
+        const auto seen = [view](QWidget* w) {
+            return view->rect().contains(QRect(w->mapTo(view, QPoint(0, 0)), w->size()));
+        };
+        const QList<QWidget*> stops = lx::tabStops(setup);
+        QWidget* last = stops.back();
+        QVERIFY2(!seen(last), "the set-up form fits its tile: nothing to scroll");
+        main->mdiArea->setActiveSubWindow(lx::ChildFrame(setup));
+        stops.front()->setFocus(Qt::TabFocusReason);
+        for (qsizetype k = 1; k < stops.size(); ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY2(seen(QApplication::focusWidget()), qPrintable(nameOf(QApplication::focusWidget())));
+        }
+        QCOMPARE(QApplication::focusWidget(), last);
+        QTest::keyClick(last, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), stops.front());
+        QVERIFY(seen(stops.front()));
+    }
+
     // The frame's own dialogs: login, About, Options.
     void theFrameDialogsNameTheirControls()
     {

@@ -1,0 +1,180 @@
+#include "platform/Accessible.h"
+
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextDocumentFragment>
+
+namespace lx {
+
+namespace {
+
+// A drop-down list. Qt's own interface names a list on this desktop by the entry it shows,
+// so a student hears "400" and not what the 400 is: here the list is named by its caption
+// (its own accessible name, else the label it is the buddy of) and the entry is its value.
+class ListAccessible final : public QAccessibleWidget {
+public:
+    explicit ListAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return list()->isEditable() && list()->lineEdit() ? list()->lineEdit()->text() : list()->currentText();
+        if (t != QAccessible::Name || !list()->accessibleName().isEmpty())
+            return QAccessibleWidget::text(t);
+        for (const auto& [other, relation] : relations(QAccessible::Label))
+            if (auto* label = qobject_cast<QLabel*>(other->object()))
+                return captionName(label->text());
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = list()->view() && list()->view()->isVisible();
+        s.editable = list()->isEditable();
+        return s;
+    }
+
+    // The drop-down list, and the box one types in when the list takes typing.
+    int childCount() const override { return list()->isEditable() && list()->lineEdit() ? 2 : 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index == 0 && list()->view())
+            return QAccessible::queryAccessibleInterface(list()->view());
+        if (index == 1 && childCount() == 2)
+            return QAccessible::queryAccessibleInterface(list()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child)
+            return -1;
+        if (child->object() == list()->view())
+            return 0;
+        if (childCount() == 2 && child->object() == list()->lineEdit())
+            return 1;
+        return -1;
+    }
+
+    QStringList actionNames() const override { return QStringList{showMenuAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& action) override
+    {
+        if (action == showMenuAction() || action == pressAction())
+            list()->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+// A child window. Qt's own interface names it by its caption alone, so a window whose caption
+// stays empty by design (a test screen) would have no name: it is named by its heading then.
+class ChildWindowAccessible final : public QAccessibleWidget {
+public:
+    explicit ChildWindowAccessible(QMdiSubWindow* sub) : QAccessibleWidget(sub, QAccessible::Window) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        QString title = widget()->windowTitle();
+        title.remove(QStringLiteral("[*]"));
+        if (!title.trimmed().isEmpty())
+            return title;
+        if (!widget()->accessibleName().isEmpty())
+            return widget()->accessibleName();
+        const auto* sub = static_cast<QMdiSubWindow*>(widget());
+        return sub->widget() ? sub->widget()->accessibleName() : QString();
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        const auto* sub = static_cast<QMdiSubWindow*>(widget());
+        s.active = sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub;
+        s.movable = true;
+        s.sizeable = !sub->isMaximized() && sub->minimumSize() != sub->maximumSize();
+        return s;
+    }
+};
+
+QAccessibleInterface* screenReaderAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("QComboBox"))
+        if (auto* list = qobject_cast<QComboBox*>(object))
+            return new ListAccessible(list);
+    if (className == QLatin1String("QMdiSubWindow"))
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(object))
+            return new ChildWindowAccessible(sub);
+    return nullptr;
+}
+
+} // namespace
+
+void installScreenReaderRules()
+{
+    static const bool installed = (QAccessible::installFactory(screenReaderAccessible), true);
+    Q_UNUSED(installed);
+}
+
+QString captionName(const QString& caption)
+{
+    QString name;
+    for (qsizetype k = 0; k < caption.size(); ++k) {
+        // "&&" is a plain '&'; a lone '&' marks the access key.
+        if (caption[k] == u'&' && k + 1 < caption.size())
+            ++k;
+        name += caption[k];
+    }
+    name = name.trimmed();
+    if (name.endsWith(u':'))
+        name.chop(1);
+    return name.trimmed();
+}
+
+QString plainText(const QString& text)
+{
+    if (!text.contains(u'<') && !text.contains(u'&'))
+        return text;
+    return QTextDocumentFragment::fromHtml(text).toPlainText().simplified();
+}
+
+void bringIntoView(QWidget* w)
+{
+    if (!w)
+        return;
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (auto* scroll = qobject_cast<QScrollArea*>(p)) {
+            if (scroll->widget() && scroll->widget()->isAncestorOf(w))
+                scroll->ensureWidgetVisible(w, 0, 0);
+        } else if (auto* area = qobject_cast<QMdiArea*>(p)) {
+            // The area scrolls its child windows by its bars: move each bar by what the control
+            // lies beyond the visible part (its start first when it is larger than the part).
+            QWidget* view = area->viewport();
+            const QRect r(w->mapTo(view, QPoint(0, 0)), w->size());
+            const QRect seen = view->rect();
+            const auto shift = [](int low, int high, int seenLow, int seenHigh) {
+                if (low < seenLow)
+                    return low - seenLow;
+                if (high > seenHigh)
+                    return qMin(high - seenHigh, low - seenLow);
+                return 0;
+            };
+            if (const int dx = shift(r.left(), r.right(), seen.left(), seen.right()))
+                area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->value() + dx);
+            if (const int dy = shift(r.top(), r.bottom(), seen.top(), seen.bottom()))
+                area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() + dy);
+        }
+    }
+}
+
+} // namespace lx

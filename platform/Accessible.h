@@ -1,0 +1,26 @@
+#pragma once
+// What a screen reader hears of the controls every window shares: a list by its caption with
+// its entry as the value, a text as plain words, a control that takes the focus brought into
+// view.
+#include <QString>
+
+class QWidget;
+
+namespace lx {
+
+// Installs the rules on the application, once (later calls do nothing).
+void installScreenReaderRules();
+
+// A caption as a name: without its access key's '&' and its closing colon
+// ("&Soil Type:" is "Soil Type").
+QString captionName(const QString& caption);
+
+// The words of a text that may carry markup ("<i>τ</i><sub>oct</sub>" is "τoct"), as a
+// screen reader should say them.
+QString plainText(const QString& text);
+
+// Scrolls every area around w (a scroll area, the child area of the main window) so that
+// w shows whole where it can.
+void bringIntoView(QWidget* w);
+
+} // namespace lx
