@@ -2,8 +2,7 @@
 // How every family opens its data-acquisition screen for a run: the screen is made (or, for
 // a family with one shared screen, taken), its StartTest runs, and then either it comes to
 // the front or, when the run could not start, a screen made for the run is discarded at
-// once: it never showed, holds no run and earns no credit. StartTest has told the student
-// why by then.
+// once: it never showed, holds no run and earns no credit.
 //
 //   lastScreen_ = lx::openScreen<frmScreenDAS_DS>(
 //       [&](frmScreenDAS_DS& s) { return s.StartTest(TestID, soilType, ParamTexts); });
