@@ -1,6 +1,9 @@
 #include "basDataAnalysis.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <ranges>
 
 namespace basDataAnalysis {
 
@@ -17,27 +20,29 @@ void sameEnds(float& yMin, float& yMax)
 
 } // namespace
 
-float MaxValue(const float* values, int16_t n)
+Extremes MinMax(std::span<const float> values)
 {
-    if (n < 1)
-        return 0.0f;
-    float held = -1.0e10f;
-    for (int16_t i = 0; i < n; ++i)
-        if (values[i] > held)
-            held = values[i];
-    return held;
+    if (values.empty())
+        return {};
+    constexpr float Start = 1.0e10f;
+    // minmax_element would keep a value that is not a number met first: nothing compares
+    // beyond it.
+    auto numbers = values | std::views::filter([](float v) { return !std::isnan(v); });
+    const auto [low, high] = std::ranges::minmax_element(numbers);
+    if (low == numbers.end())
+        return {Start, -Start};
+    return {std::min(*low, Start), std::max(*high, -Start)};
 }
 
-float MinValue(const float* values, int16_t n)
-{
-    if (n < 1)
-        return 0.0f;
-    float held = 1.0e10f;
-    for (int16_t i = 0; i < n; ++i)
-        if (values[i] < held)
-            held = values[i];
-    return held;
-}
+namespace {
+
+std::span<const float> firstN(const float* values, int16_t n) { return {values, n < 1 ? 0 : size_t(n)}; }
+
+} // namespace
+
+float MaxValue(const float* values, int16_t n) { return MinMax(firstN(values, n)).max; }
+
+float MinValue(const float* values, int16_t n) { return MinMax(firstN(values, n)).min; }
 
 void NiceAxisRange(float& yMin, float& yMax)
 {

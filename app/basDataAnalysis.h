@@ -2,8 +2,19 @@
 // Axis ranges for every chart: extremes of a curve and three ladders that widen a data
 // range to round limits. All arithmetic and comparisons are single precision.
 #include <cstdint>
+#include <span>
 
 namespace basDataAnalysis {
+
+// The smallest and largest of values, the one search behind every chart's extremes (the
+// frame's MinValue and MaxValue, the report controls' MinData and MaxData). Each starts
+// from 1E10 (-1E10) and takes a value only when it is strictly beyond the one held: a value
+// past the start counts as the start, one that is not a number never counts. 0 and 0
+// without values.
+struct Extremes {
+    float min = 0, max = 0;
+};
+Extremes MinMax(std::span<const float> values);
 
 // Largest (smallest) of values[0..n-1]; 0 when n < 1. Reads exactly n elements.
 float MaxValue(const float* values, int16_t n);

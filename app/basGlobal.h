@@ -27,7 +27,6 @@ struct SubsystemHooks {
     std::function<void(int)> pressQuizButton;
     std::function<void()> showQuizBrowser;     // frmQuizGoThrough, modeless
     std::function<void()> showScoreSummary;    // frmQuizScoreSummary, modeless
-    std::function<void()> showQuizManager;     // frmQuizDatabaseManager, modeless
     // The entry dialog of each test, shown modeless (brought to the front when open).
     std::function<void()> showTriaxialSel;     // dlgTriaxialSel
     std::function<void()> show1DConsolidation; // dlg1DConsolidation

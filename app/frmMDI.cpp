@@ -820,11 +820,8 @@ void frmMDI::mnuScore_Click()
     frmSplashMessege::unloadBox();
 }
 
-void frmMDI::mnuQuizManager_Click()
-{
-    if (basGlobal::Hooks().showQuizManager)
-        basGlobal::Hooks().showQuizManager();
-}
+// Manage Quiz never shows, and the program has no window for it to open.
+void frmMDI::mnuQuizManager_Click() {}
 
 // ---- Window menu
 

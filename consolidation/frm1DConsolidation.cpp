@@ -3,9 +3,9 @@
 #include "consolidation/dlg1DConsolidation.h"
 #include "consolidation/frmScreenDAS1D.h"
 
-#include "app/ChildWindows.h"
 #include "app/basGlobal.h"
 #include "lab/AssemblyTables.h"
+#include "lab/OpenScreen.h"
 #include "platform/FormRegistry.h"
 
 using namespace consolidation;
@@ -46,10 +46,6 @@ frm1DConsolidation::frm1DConsolidation(Kind kind) : lx::SetupForm(Design(kind)),
 
 void frm1DConsolidation::StartRun(const QString& soilType)
 {
-    auto* screen = new frmScreenDAS1D();
-    lastScreen_ = screen;
-    if (screen->StartTest(RefNumber, TestID, soilType, ParamTexts))
-        lx::ShowInFront(screen);
-    else
-        lx::UnloadLater(screen);
+    lastScreen_ = lx::openScreen<frmScreenDAS1D>(
+        [&](frmScreenDAS1D& s) { return s.StartTest(RefNumber, TestID, soilType, ParamTexts); });
 }

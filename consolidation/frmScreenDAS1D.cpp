@@ -7,13 +7,13 @@
 #include "app/FrameAssets.h"
 #include "app/basExport.h"
 #include "app/basGlobal.h"
-#include "app/basHTMLHelp.h"
 #include "lab/ActivityCredit.h"
 #include "lab/AssemblyTables.h"
 #include "lab/AssemblyView.h"
 #include "lab/ChartAxis.h"
 #include "consolidation/ConsolidationCharts.h"
 #include "lab/ChartFrame.h"
+#include "lab/ParamBoxes.h"
 #include "lab/ReportWindow.h"
 #include "lab/PictureLayout.h"
 #include "lab/PointColumns.h"
@@ -154,7 +154,7 @@ bool frmScreenDAS1D::StartTest(float RefN, const QString& TestID, const QString&
     strSoilType = SoilType;
     ParamTexts = valParam;
     while (ParamTexts.size() < 7)
-        ParamTexts << QStringLiteral("N/A");
+        ParamTexts << lx::NotAvailable;
 
     axes = AxesOf(ReplayCurve);
     const Charts charts = SetupCharts(*picFrame1, *picFrame2, axes);
@@ -176,8 +176,7 @@ void frmScreenDAS1D::ShowPoint(int i)
     if (!IsListed(kind, i, n, stress, axes.maxStress))
         return;
     const int k = settlement->listed(i);
-    const QString number = QString::number(k);
-    listPoint(i, number, QStringLiteral("Point Number: ") + number);
+    listPoint(i, k);
     exportText.addPoint(ReplayCurve.row(i, 2));
     if (kind != Kind::IL || k < 2)
         return;

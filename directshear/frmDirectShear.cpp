@@ -3,9 +3,9 @@
 #include "directshear/DirectShearSoils.h"
 #include "directshear/frmScreenDAS_DS.h"
 
-#include "app/ChildWindows.h"
 #include "app/basGlobal.h"
 #include "lab/AssemblyTables.h"
+#include "lab/OpenScreen.h"
 
 namespace {
 
@@ -43,12 +43,6 @@ frmDirectShear::frmDirectShear() : lx::SetupForm(Design()) {}
 
 void frmDirectShear::StartRun(const QString& soilType)
 {
-    auto* screen = new frmScreenDAS_DS();
-    if (!screen->StartTest(TestID, soilType, ParamTexts)) {
-        lx::UnloadNow(screen);
-        lastScreen_ = nullptr;
-        return;
-    }
-    lastScreen_ = screen;
-    lx::ShowInFront(screen);
+    lastScreen_ = lx::openScreen<frmScreenDAS_DS>(
+        [&](frmScreenDAS_DS& s) { return s.StartTest(TestID, soilType, ParamTexts); });
 }

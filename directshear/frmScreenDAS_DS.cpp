@@ -7,13 +7,12 @@
 
 #include "app/ChildWindows.h"
 #include "app/FrameAssets.h"
-#include "app/basExport.h"
 #include "app/basGlobal.h"
-#include "app/basHTMLHelp.h"
 #include "lab/ActivityCredit.h"
 #include "lab/AssemblyTables.h"
 #include "lab/AssemblyView.h"
 #include "lab/ChartFrame.h"
+#include "lab/ParamBoxes.h"
 #include "lab/PictureLayout.h"
 #include "lab/PointColumns.h"
 #include "lab/StoredTest.h"
@@ -76,7 +75,7 @@ frmScreenDAS_DS::frmScreenDAS_DS()
     lblNormalStressVal = lx::twControl<QLabel>(fraNormalStress, "lblNormalStressVal", 120, 450, 2190, 285);
     lblNormalStressVal->setFont(lx::formFont(QStringLiteral("MS Sans Serif"), 9.75, true));
 
-    setPointOutputs({.listLine = [this](int k) { ShowPoint(k); },
+    setPointOutputs({.listLine = [this](int k) { listPoint(k, k + 1); },
                        .exportLine = [this](int k) { exportText.addPoint(ReplayCurve.row(k)); },
                        .chartPoint = [this](int k) {
                            trace1->lineTo(ReplayCurve(k, 0), ReplayCurve(k, 1));
@@ -99,7 +98,7 @@ bool frmScreenDAS_DS::StartTest(const QString& testID, const QString& soilType, 
     SoilType = soilType;
     ParamTexts = valParam.mid(0, directshear::ParamCount);
     while (ParamTexts.size() < directshear::ParamCount)
-        ParamTexts << QStringLiteral("N/A");
+        ParamTexts << lx::NotAvailable;
     lblNormalStressVal->setText(ParamTexts[directshear::NormalStressIndex] + QStringLiteral(" kPa"));
 
     PicILSetup->reset();
@@ -115,12 +114,6 @@ bool frmScreenDAS_DS::StartTest(const QString& testID, const QString& soilType, 
     trace2->start(ReplayCurve(0, 0), ReplayCurve(0, 2));
     beginRun();
     return true;
-}
-
-void frmScreenDAS_DS::ShowPoint(int k)
-{
-    const QString number = QString::number(k + 1);
-    listPoint(k, number, QStringLiteral("Point Number: ") + number);
 }
 
 void frmScreenDAS_DS::cmdReport_Click()

@@ -44,6 +44,5 @@ public:
 private:
     // The upper box and its load stay where the test ended, the beads hidden.
     void showRunEnd() override;
-    void ShowPoint(int k);
     std::optional<lx::ChartTrace> trace1, trace2;
 };

@@ -119,9 +119,10 @@ void ReplayScreen::runEnded()
     showRunEnd();
 }
 
-void ReplayScreen::listPoint(int k, const QString& number, const QString& tip)
+void ReplayScreen::listPoint(int k, int number, int tipNumber)
 {
-    const int line = lvwData->addLine(number, ReplayCurve.rowTexts(k, lvwData->columnCount() - 1), tip);
+    const int line = lvwData->addLine(QString::number(number), ReplayCurve.rowTexts(k, lvwData->columnCount() - 1),
+                                      QStringLiteral("Point Number: ") + QString::number(tipNumber));
     lvwData->ensureLineVisible(line);
 }
 

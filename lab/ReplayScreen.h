@@ -122,9 +122,11 @@ protected:
     // What the family shows once a run is over, after the timer has stopped and Export and
     // Report came on.
     virtual void showRunEnd() {}
-    // Adds point k's line to the list (number, then as many values of the point as the list
-    // has columns after the number, with the tool tip) and scrolls to it.
-    void listPoint(int k, const QString& number, const QString& tip);
+    // Adds point k's line to the list and scrolls to it: the number, then as many values of
+    // the point as the list has columns after it, with the tip "Point Number: " and
+    // tipNumber (the number itself, unless the screen's design numbers its tips otherwise).
+    void listPoint(int k, int number, int tipNumber);
+    void listPoint(int k, int number) { listPoint(k, number, number); }
 
     // Closing the window (its close box, Ctrl+F4, Close, the program's end) gives the credit,
     // once the window is hidden.

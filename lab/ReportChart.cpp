@@ -1,5 +1,6 @@
 #include "lab/ReportChart.h"
 
+#include "app/basDataAnalysis.h"
 #include "lab/ChartFrame.h"
 #include "platform/Colors.h"
 
@@ -17,27 +18,9 @@ std::span<const float> firstOf(std::span<const float> data, int num)
 
 } // namespace
 
-float MaxData(std::span<const float> data, int num)
-{
-    if (num < 1)
-        return 0;
-    float m = -1e10f;
-    for (float v : firstOf(data, num))
-        if (v > m)
-            m = v;
-    return m;
-}
+float MaxData(std::span<const float> data, int num) { return basDataAnalysis::MinMax(firstOf(data, num)).max; }
 
-float MinData(std::span<const float> data, int num)
-{
-    if (num < 1)
-        return 0;
-    float m = 1e10f;
-    for (float v : firstOf(data, num))
-        if (v < m)
-            m = v;
-    return m;
-}
+float MinData(std::span<const float> data, int num) { return basDataAnalysis::MinMax(firstOf(data, num)).min; }
 
 namespace {
 

@@ -14,8 +14,8 @@ namespace lx {
 
 class ChartFrame;
 
-// The report controls' extremum functions: 0 for num < 1, else the largest (smallest) of
-// the first num values, starting from -1E10 (+1E10). num is held to the data's size.
+// The report controls' extremum functions: basDataAnalysis::MinMax of the first num values
+// (0 for num < 1, else searched from -1E10 and +1E10). num is held to the data's size.
 float MaxData(std::span<const float> data, int num);
 float MinData(std::span<const float> data, int num);
 

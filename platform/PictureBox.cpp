@@ -80,7 +80,7 @@ QTransform PictureBox::currentTransform() const
     const double sw = ScaleWidth(), sh = ScaleHeight();
     const double kx = sw != 0 ? width() / sw : 1.0;
     const double ky = sh != 0 ? height() / sh : 1.0;
-    // x_px = (x - ScaleLeft) * kx, y_px = (y - ScaleTop) * ky
+    // x_px = (x - scaleLeft) * kx, y_px = (y - scaleTop) * ky
     return QTransform(kx, 0, 0, ky, -scaleLeft * kx, -scaleTop * ky);
 }
 

@@ -33,8 +33,6 @@ public:
 
     // Scale: twips by default; Scale() sets a user scale whose ScaleHeight may be negative
     // (y growing upwards). Changing the size keeps a user scale, and twips follow the size.
-    double ScaleLeft() const { return scaleLeft; }
-    double ScaleTop() const { return scaleTop; }
     double ScaleWidth() const;
     double ScaleHeight() const;
     void setScaleWidth(double v) { userScale = true; scaleWidth = v; }
@@ -61,8 +59,8 @@ public:
     void Box(double x1, double y1, double x2, double y2, const QColor& color = QColor(), bool filled = false);
     void Circle(double x, double y, double radius, const QColor& color = QColor());
     // Prints with the text's top-left at CurrentX/Y. Afterwards, as of old, CurrentX returns
-    // to ScaleLeft and CurrentY moves one line down; with newline false CurrentX moves past
-    // the text and CurrentY stays.
+    // to the scale's left and CurrentY moves one line down; with newline false CurrentX
+    // moves past the text and CurrentY stays.
     void Print(const QString& text, bool newline = true);
     double TextWidth(const QString& text) const;
     double TextHeight(const QString& text = QStringLiteral("Ag")) const;

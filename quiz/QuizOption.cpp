@@ -2,8 +2,8 @@
 
 #include "QuizFile.h"
 #include "dlgAddQuizInfo.h"
+#include "app/ChildWindows.h"
 #include "app/basGlobal.h"
-#include "app/frmMDI.h"
 #include "platform/Database.h"
 #include "platform/SafeFile.h"
 #include "platform/Services.h"
@@ -46,7 +46,7 @@ bool QuizOption()
         // The right password on a file without the quiz tables is no quiz file either.
         if (IsQuizFile(basGlobal::QuizFileConnection)) {
             try {
-                dlgAddQuizInfo dialog(basGlobal::MainForm.data());
+                dlgAddQuizInfo dialog(lx::mainWindow());
                 result = dialog.QuizUser();
             } catch (...) {
                 result = false;

@@ -2,7 +2,6 @@
 
 #include "QuizFile.h"
 #include "app/basGlobal.h"
-#include "app/frmMDI.h"
 #include "platform/Database.h"
 #include "platform/Geometry.h"
 #include "platform/Paths.h"

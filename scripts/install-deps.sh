@@ -20,6 +20,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb x11-apps imagemagick xdotool locales poppler-utils
   desktop-file-utils appstream lintian
+  clang-format
 )
 case "$set_name" in
   run) packages=("${run_packages[@]}") ;;

@@ -3,6 +3,7 @@
 #include "triaxial/TriaxialRun.h"
 #include "triaxial/TriaxialSoils.h"
 #include "app/ChildWindows.h"
+#include "lab/OpenScreen.h"
 #include "platform/Controls.h"
 #include "triaxial/frmScreenDASTriaxial.h"
 
@@ -207,13 +208,9 @@ void dlgAnnCIDCInit::cmdStartTest_Click()
     if (!ValidateChanged() || !HasDatabase())
         return;
     mRunTitle = RunTitle(mSimType, mSpecimen);
-    auto* screen = new frmScreenDASTriaxial();
-    if (!screen->StartTest(mRunTitle, mSoilType, mConnectionString, mTestID, InitData)) {
-        lx::UnloadNow(screen);
-        return;
-    }
-    lx::ShowInFront(screen);
-    lx::UnloadLater(this);
+    if (lx::openScreen<frmScreenDASTriaxial>(
+            [&](frmScreenDASTriaxial& s) { return s.StartTest(mRunTitle, mSoilType, mConnectionString, mTestID, InitData); }))
+        lx::UnloadLater(this);
 }
 
 void dlgAnnCIDCInit::cmdReport_Click()

@@ -14,9 +14,7 @@
 #include "controls/testreport/frmTestReport.h"
 
 #include "app/FrameAssets.h"
-#include "app/basExport.h"
 #include "app/basGlobal.h"
-#include "app/basHTMLHelp.h"
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
@@ -68,7 +66,8 @@ frmScreenDASTriaxial::frmScreenDASTriaxial()
     picFrame2->lblTitle->setText(QStringLiteral("Volumetric Strain"));
     picFrame2->setUnit(QStringLiteral("(%)"));
 
-    setPointOutputs({.listLine = [this](int k) { ShowPoint(k); },
+    // The line of point k reads k + 1; its tip, as designed, k.
+    setPointOutputs({.listLine = [this](int k) { listPoint(k, k + 1, k); },
                        .exportLine = [this](int k) { exportText.addPoint(ReplayCurve.row(k)); },
                        .chartPoint = [this](int k) {
                            trace1->lineTo(ReplayCurve(k, 0), ReplayCurve(k, 1));
@@ -123,11 +122,6 @@ void frmScreenDASTriaxial::SetupCharts()
     trace2.emplace(charts.chart2, lx::replayCurveStyle(lx::QBColor(9), 2));
     trace1->start(ReplayCurve(0, 0), ReplayCurve(0, 1));
     trace2->start(ReplayCurve(0, 0), ReplayCurve(0, 2));
-}
-
-void frmScreenDASTriaxial::ShowPoint(int k)
-{
-    listPoint(k, QString::number(k + 1), QStringLiteral("Point Number: ") + QString::number(k));
 }
 
 void frmScreenDASTriaxial::cmdReport_Click()

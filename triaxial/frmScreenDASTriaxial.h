@@ -39,6 +39,5 @@ public:
 
 private:
     void SetupCharts();
-    void ShowPoint(int k);
     std::optional<lx::ChartTrace> trace1, trace2;
 };

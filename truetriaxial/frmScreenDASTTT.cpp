@@ -7,15 +7,14 @@
 #include "lab/ChartAxis.h"
 #include "lab/ChartFrame.h"
 #include "lab/LegendMark.h"
+#include "lab/OpenScreen.h"
 #include "lab/PictureLayout.h"
 #include "lab/PointColumns.h"
 #include "lab/StoredTest.h"
 
 #include "app/ChildWindows.h"
 #include "app/FrameAssets.h"
-#include "app/basExport.h"
 #include "app/basGlobal.h"
-#include "app/basHTMLHelp.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Database.h"
@@ -108,7 +107,7 @@ frmScreenDASTTT::frmScreenDASTTT()
             l->setText(QStringLiteral("123456"));
     }
 
-    setPointOutputs({.listLine = [this](int k) { ShowPoint(k); },
+    setPointOutputs({.listLine = [this](int k) { listPoint(k, k + 1); },
                      .exportLine = [this](int k) { exportText.addPoint(ReplayCurve.row(k)); },
                      .chartPoint = [this](int k) { DrawPoint(k); },
                      .animationStep = {}});
@@ -118,13 +117,8 @@ frmScreenDASTTT::frmScreenDASTTT()
 
 bool frmScreenDASTTT::Start(const QString& TestType, const QString& strSoilType, const QString& strTestID)
 {
-    const bool fresh = !lx::SingleInstance<frmScreenDASTTT>::exists();
-    frmScreenDASTTT& screen = lx::SingleInstance<frmScreenDASTTT>::get();
-    if (screen.StartTest(TestType, strSoilType, strTestID))
-        return true;
-    if (fresh)
-        lx::UnloadNow(&screen);
-    return false;
+    return lx::openSharedScreen<frmScreenDASTTT>(
+        [&](frmScreenDASTTT& s) { return s.StartTest(TestType, strSoilType, strTestID); });
 }
 
 bool frmScreenDASTTT::StartTest(const QString& TestType, const QString& strSoilType, const QString& strTestID)
@@ -146,7 +140,6 @@ bool frmScreenDASTTT::StartTest(const QString& TestType, const QString& strSoilT
     imgTTT->setPixmap(lx::InstallPicture(cube ? QStringLiteral("\\pictures\\TTT\\TTT_10.jpg") : QStringLiteral("\\pictures\\HCT\\Sketch_2.jpg")));
     SetupCharts();
     beginRun();
-    lx::ShowInFront(this);
     return true;
 }
 
@@ -200,12 +193,6 @@ void frmScreenDASTTT::DrawPoint(int k)
         second1_->lineTo(ReplayCurve(k, 1), ReplayCurve(k, 3));
         second2_->lineTo(ReplayCurve(k, 1), ReplayCurve(k, 4));
     }
-}
-
-void frmScreenDASTTT::ShowPoint(int k)
-{
-    const QString number = QString::number(k + 1);
-    listPoint(k, number, QStringLiteral("Point Number: ") + number);
 }
 
 void frmScreenDASTTT::cmdReport_Click() { frmTTTReport::Open(1, {lblTitle->text(), testId_}); }

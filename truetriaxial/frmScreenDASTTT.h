@@ -44,7 +44,6 @@ public:
 
 private:
     void SetupCharts();
-    void ShowPoint(int k);
     void DrawPoint(int k);
     int lastColumn() const { return kind_ == truetriaxial::Kind::Cube ? 6 : 4; }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 using namespace basDataAnalysis;
@@ -74,6 +75,33 @@ TEST(MaxMinValueTest, ReadExactlyNElements)
     EXPECT_EQ(MinValue(same, 3), 4.25f);
     std::vector<float> onlyNValid(301, 1.0f);
     EXPECT_EQ(MaxValue(onlyNValid.data(), 301), 1.0f);
+}
+
+// Both searches start at 1E10 and take a value only when strictly beyond the one held.
+TEST(MaxMinValueTest, TakeOnlyValuesBeyondTheStart)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct MinMaxCase {
+        std::vector<float> values;
+        float min, max;
+    };
+    const MinMaxCase cases[] = {
+        {{}, 0, 0},
+        {{2e10f, 3e10f}, 1e10f, 3e10f},        // nothing below the minimum's start
+        {{-2e10f}, -2e10f, -1e10f},            // nothing above the maximum's start
+        {{5}, 5, 5},
+        {{nan, 3, nan, -2}, -2, 3},            // a value that is not a number never counts
+        {{nan, nan}, 1e10f, -1e10f},
+        {{-inf, 1, inf}, -inf, inf},
+    };
+    for (const MinMaxCase& c : cases) {
+        const Extremes e = MinMax(c.values);
+        EXPECT_EQ(e.min, c.min) << ::testing::PrintToString(c.values);
+        EXPECT_EQ(e.max, c.max) << ::testing::PrintToString(c.values);
+        EXPECT_EQ(MinValue(c.values.data(), int16_t(c.values.size())), c.min);
+        EXPECT_EQ(MaxValue(c.values.data(), int16_t(c.values.size())), c.max);
+    }
 }
 
 } // namespace

@@ -1,12 +1,16 @@
 // The kit's data-acquisition screen on a three-point test: Export and Report wait for the
 // end of each run, a second run starts on an empty list, a failed load leaves the run under
-// way, and closing the screen credits its activity once, only after a run.
+// way, closing the screen credits its activity once, only after a run, and a screen opened
+// for a run that cannot start goes at once.
 #include "lab/ReplayScreen.h"
+
+#include "lab/OpenScreen.h"
 
 #include "DataPacker.h"
 #include "app/basGlobal.h"
 #include "lab/StoredTest.h"
 #include "platform/Database.h"
+#include "platform/FormRegistry.h"
 #include "platform/ListView.h"
 #include "app/ChildWindows.h"
 #include "tests/common/FrameTest.h"
@@ -37,7 +41,7 @@ public:
                                          .help = {5040, 1440, 1200, 420}, .close = {5040, 1920, 1200, 420}},
                             .helpTopic = QStringLiteral("html/Kit.htm")})
     {
-        setPointOutputs({.listLine = [this](int k) { listPoint(k, QString::number(k + 1), QStringLiteral("Point %1").arg(k + 1)); },
+        setPointOutputs({.listLine = [this](int k) { listPoint(k, k + 1); },
                          .exportLine = {}, .chartPoint = {}, .animationStep = {}});
     }
     bool StartTest(const QString& connection)
@@ -238,6 +242,56 @@ TEST_F(ReplayScreenTest, NoCreditWithoutARunOrWithoutAClose)
     EXPECT_TRUE(pressed.empty()) << "deleted in mid-replay without a close";
     EXPECT_EQ(lx::testing::QuizFiles::attempts(basGlobal::QuizFileConnection, lx::activities::DirectShear.id), 0);
     EXPECT_EQ(scripted.messages->msgBoxCalls.size(), 1u);
+}
+
+// A screen made for a run that cannot start goes at once, unseen and without credit; one
+// that starts comes to the front, numbering its lines and tips from 1.
+TEST_F(ReplayScreenTest, OpeningAScreenShowsItOrDiscardsItAtOnce)
+{
+    const QString unreadable = lx::ConnectionString::format(dir.filePath(QStringLiteral("missing.db")), Password);
+    QPointer<ThreePointScreen> made;
+    EXPECT_EQ(lx::openScreen<ThreePointScreen>([&](ThreePointScreen& s) {
+                  made = &s;
+                  return s.StartTest(unreadable);
+              }),
+              nullptr);
+    EXPECT_TRUE(made.isNull());
+
+    QPointer<ThreePointScreen> opened = lx::openScreen<ThreePointScreen>([&](ThreePointScreen& s) { return s.StartTest(connection()); });
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(opened->isVisible());
+    opened->runToTheEnd();
+    EXPECT_EQ(opened->lvwData->cellText(0, 0), "1");
+    EXPECT_EQ(opened->lvwData->topLevelItem(2)->toolTip(0), "Point Number: 3");
+    EXPECT_TRUE(pressed.empty());
+    opened->close();
+    delete opened.data();
+}
+
+// The one screen of its kind: a first run that cannot start leaves none; a later one that
+// cannot start leaves the open screen with the run it had.
+TEST_F(ReplayScreenTest, ASharedScreenKeepsItsRunWhenTheNextCannotStart)
+{
+    using Shared = lx::SingleInstance<ThreePointScreen>;
+    const QString unreadable = lx::ConnectionString::format(dir.filePath(QStringLiteral("missing.db")), Password);
+    const auto open = [](const QString& c) {
+        return lx::openSharedScreen<ThreePointScreen>([&](ThreePointScreen& s) { return s.StartTest(c); });
+    };
+    EXPECT_EQ(open(unreadable), nullptr);
+    EXPECT_FALSE(Shared::exists());
+
+    ThreePointScreen* screen = open(connection());
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(Shared::peek(), screen);
+    screen->Timer1_Timer();
+    EXPECT_EQ(open(unreadable), nullptr);
+    ASSERT_EQ(Shared::peek(), screen);
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_TRUE(screen->Timer1->isActive());
+    EXPECT_EQ(screen->lvwData->lineCount(), 1);
+    EXPECT_EQ(open(connection()), screen) << "the next run starts on the same screen";
+    EXPECT_EQ(screen->lvwData->lineCount(), 0);
+    Shared::unload();
 }
 
 } // namespace

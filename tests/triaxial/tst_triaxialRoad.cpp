@@ -250,7 +250,7 @@ private:
     static void key(Qt::Key k)
     {
         QWidget* to = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget();
-        Q_ASSERT(to);
+        QVERIFY2(to, "a key with no widget to take it");
         QTest::keyClick(to, k);
         drain();
     }
