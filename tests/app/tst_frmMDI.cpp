@@ -406,7 +406,7 @@ private slots:
         QVERIFY(!strip->imgLogo->pixmap().isNull());
     }
 
-    void mainWindowHoldsTheLargestChildAndTheStripAt1280x1024()
+    void mainWindowUsesTheScreenAndHoldsTheLargestChildAndTheStripAt1280x1024()
     {
         MainForm = main.get();
         const auto forget = qScopeGuard([] { MainForm = nullptr; });
@@ -416,6 +416,16 @@ private slots:
         main->show();
         QVERIFY(QTest::qWaitForWindowExposed(main.get()));
         QVERIFY(screen.contains(main->frameGeometry()));
+        // It uses the screen, centred, its client area in the design's proportions.
+        const QRect frame = main->frameGeometry();
+        QVERIFY2(frame.height() > screen.height() * 85 / 100, qPrintable(QString::number(frame.height())));
+        // (Within the desktop frame's allowance: an offscreen window has no frame.)
+        QVERIFY(qAbs(frame.left() - (screen.right() - frame.right())) <= 8);
+        QVERIFY(qAbs(frame.top() - (screen.bottom() - frame.bottom())) <= 40);
+        const QSize client = main->findChild<QWidget*>(QStringLiteral("clientArea"))->size();
+        QVERIFY2(qAbs(double(client.width()) / client.height() - frmMDI::DesignClientWidthTw / frmMDI::DesignClientHeightTw)
+                     < 0.01,
+                 qPrintable(QStringLiteral("%1 x %2").arg(client.width()).arg(client.height())));
         QCOMPARE(main->sbStatusBar->geometry().bottom(), main->height() - 1);
         auto* strip = main->findChild<frmMessege*>();
         QVERIFY(strip && strip->isVisible());
