@@ -8,6 +8,8 @@
 #include <QList>
 #include <QWidget>
 
+class QTextEdit;
+
 namespace lx {
 
 // Installs the rules on the application, once (later calls do nothing), with the screen
@@ -28,5 +30,10 @@ QList<QWidget*> tabStops(QWidget* form);
 // Puts Qt's own focus chain of form in that order (where a window's first focus comes from,
 // and where the focus goes when its control hides). The rules do this whenever a form is shown.
 void applyTabOrder(QWidget* form);
+
+// A multi-line box of a form (a report's comments): Tab and Shift+Tab leave it as they leave
+// any other control, and Ctrl+Tab types a tab into it, also inside the main window, whose
+// child area otherwise takes Ctrl+Tab to switch windows.
+void tabLeavesBox(QTextEdit* box);
 
 } // namespace lx
