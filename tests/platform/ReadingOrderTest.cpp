@@ -151,6 +151,27 @@ TEST(ReadingOrder, TheFocusLeavesTheFrameAndFollowsWhatAHiddenControlBroughtUp)
     EXPECT_EQ(QApplication::focusWidget(), cancel);
 }
 
+// A frame reaching further down than the picture beside it is read after the picture's
+// buttons under it (down to the frame's bottom); a row under both comes last.
+TEST(ReadingOrder, AColumnLeftOfATallFrameIsReadFirst)
+{
+    lx::installKeyboardRules();
+    QWidget form;
+    form.resize(640, 520);
+    auto* frame = new QGroupBox(QStringLiteral("Soil"), &form);
+    frame->setGeometry(400, 10, 220, 440);
+    box(frame, "soil", {10, 30, 150, 22});
+    box(frame, "value", {10, 70, 150, 22});
+    auto* picture = new QWidget(&form);
+    picture->setGeometry(10, 20, 380, 380);
+    box(picture, "inPicture", {10, 10, 100, 22});
+    box(&form, "next", {120, 410, 100, 22});
+    box(&form, "previous", {10, 410, 100, 22});
+    box(&form, "cancel", {10, 470, 100, 22});
+    form.show();
+    EXPECT_EQ(names(lx::tabStops(&form)), (QStringList{"inPicture", "previous", "next", "soil", "value", "cancel"}));
+}
+
 // A list that drops down shows its current entry highlighted, and the first Down goes to the
 // entry after it; a prompt list with nothing chosen highlights none, and Down goes to the first.
 TEST(ReadingOrder, AListDroppedDownHighlightsItsEntrySoDownSkipsNone)
