@@ -19,9 +19,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QWindow>
@@ -404,6 +406,27 @@ private slots:
         auto* strip = installed.findChild<frmMessege*>();
         QVERIFY(strip);
         QVERIFY(!strip->imgLogo->pixmap().isNull());
+    }
+
+    // Run on a 1280 x 1024 offscreen screen by its own ctest entry; elsewhere skipped.
+    void theMainWindowOpensToUseA1280x1024Screen()
+    {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const bool asked = qEnvironmentVariableIsSet("LOAMIX_SCREEN_1280x1024");
+        if (!asked)
+            QSKIP("run with a 1280 x 1024 screen only");
+        QVERIFY(screen);
+        QCOMPARE(screen->availableGeometry(), QRect(0, 0, 1280, 1024));
+        frmMDI opened;
+        opened.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&opened));
+        QVERIFY(!(opened.windowState() & Qt::WindowMaximized));
+        const QRect frame = opened.frameGeometry();
+        QVERIFY2(screen->availableGeometry().contains(frame),
+                 qPrintable(
+                     QStringLiteral("%1,%2 %3 x %4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+        QVERIFY2(frame.width() > 1100 && frame.height() > 870,
+                 qPrintable(QStringLiteral("%1 x %2").arg(frame.width()).arg(frame.height())));
     }
 
     void mainWindowUsesTheScreenAndHoldsTheLargestChildAndTheStripAt1280x1024()
