@@ -38,6 +38,7 @@
 #include <QTextDocumentFragment>
 #include <QTextFrame>
 
+#include <algorithm>
 #include <memory>
 
 using lx::tw;
@@ -341,21 +342,34 @@ QSize frmMDI::ClientSizeNeeded() const
 void frmMDI::FitToScreen(const QRect& available)
 {
     // The bars around the client area, as the layout sets them (it runs on a hidden window).
-    const QSize client = ClientSizeNeeded();
-    resize(client);
+    const QSize least = ClientSizeNeeded();
+    resize(least);
     layout()->activate();
-    const QSize needed = client + (size() - clientArea->size());
+    const QSize bars = size() - clientArea->size();
     // The desktop's caption and border come on top once the window is shown.
     const int captionAllowance = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8;
-    const QSize withFrame(needed.width() + 8, needed.height() + captionAllowance);
-    resize(needed);
-    if (withFrame.width() > available.width() || withFrame.height() > available.height()) {
+    const QSize desktopFrame(8, captionAllowance);
+    const QSize needed = least + bars;
+    if (needed.width() + desktopFrame.width() > available.width()
+        || needed.height() + desktopFrame.height() > available.height()) {
+        resize(needed);
         setWindowState(windowState() | Qt::WindowMaximized);
         return;
     }
+    // The screen less a margin, the client area in the proportions of its design, never
+    // smaller than the largest child window needs.
+    const int margin = std::min(available.width(), available.height()) / 32;
+    const QSize room = available.size() - QSize(2 * margin, 2 * margin) - desktopFrame - bars;
+    const double proportion = DesignClientWidthTw / DesignClientHeightTw;
+    int width = std::min(room.width(), int(room.height() * proportion));
+    int height = int(width / proportion);
+    width = std::max(width, least.width());
+    height = std::max(height, least.height());
     setWindowState(windowState() & ~Qt::WindowMaximized);
-    // At the area's top-left corner, where the window has always opened.
-    move(available.topLeft());
+    resize(QSize(width, height) + bars);
+    const QSize outer = size() + desktopFrame;
+    move(available.left() + std::max(0, (available.width() - outer.width()) / 2),
+         available.top() + std::max(0, (available.height() - outer.height()) / 2));
 }
 
 void frmMDI::CreateMenus()

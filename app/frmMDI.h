@@ -47,11 +47,15 @@ public:
     // 2 tile vertically (full-height columns), 3 arrange the minimised windows.
     void Arrange(int arrangement);
 
-    // Sizes the window for a screen's available area (in screen pixels): the child windows'
-    // area holds the largest child window (lx::LargestChildWidthTw x LargestChildHeightTw)
-    // without scrolling, with the logo strip below it, at the area's top-left corner. On a screen
-    // smaller than that the window is maximised. The constructor fits it to the primary screen.
+    // Sizes the window for a screen's available area (in screen pixels): the window uses the
+    // area less a margin, centred, its client area in the design's proportions
+    // (DesignClientWidthTw x DesignClientHeightTw) and never smaller than holding the largest
+    // child window (lx::LargestChildWidthTw x LargestChildHeightTw) without scrolling, with the
+    // logo strip below it. On a screen smaller than that the window is maximised. The
+    // constructor fits it to the primary screen.
     void FitToScreen(const QRect& available);
+    static constexpr double DesignClientWidthTw = 9885;
+    static constexpr double DesignClientHeightTw = 7305;
 
     // The toolbar's button with this key (each button has its own action, apart from the
     // menu items); null for an unknown key.

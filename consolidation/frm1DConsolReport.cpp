@@ -6,6 +6,7 @@
 #include "lab/ChartFrame.h"
 #include "lab/ReportPage.h"
 #include "platform/Geometry.h"
+#include "platform/Keyboard.h"
 #include "platform/Services.h"
 
 #include <QLabel>
@@ -74,6 +75,7 @@ frm1DConsolReport::frm1DConsolReport() : lx::ReportWindow(QStringLiteral("Test R
     Text1 = new QTextEdit;
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setAcceptRichText(false);
+    lx::tabLeavesBox(Text1);
     page->place(Text1, 240, 6690, 7450, 960);
     lblComment->setBuddy(Text1);
 

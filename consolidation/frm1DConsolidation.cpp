@@ -35,6 +35,7 @@ lx::SetupFormDesign Design(Kind kind)
     d.captions.assign(ParameterCaptions().begin(), ParameterCaptions().end());
     d.boxTops = {1280, 1750, 2225, 2685, 3145, 3605, 4065};
     d.boxShown = {true, true, true, kind == Kind::CRS, true, true, true};
+    d.wideBox = 6; // the specimen type ("Undisturbed (block sample)")
     return d;
 }
 

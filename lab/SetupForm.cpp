@@ -141,10 +141,14 @@ SetupForm::SetupForm(SetupFormDesign design) : design_(std::move(design))
     for (int i = 0; i < boxes; ++i) {
         const double top = size_t(i) < design_.boxTops.size() ? design_.boxTops[size_t(i)] : 1280 + 460 * i;
         const QString caption = size_t(i) < design_.captions.size() ? design_.captions[size_t(i)] : QString();
-        auto* label = twControl<QLabel>(fraSoilInfo, nullptr, 120, top + 45, design_.captionWidth, 255, caption);
+        const bool wide = i == design_.wideBox;
+        const double wideWidth = design_.frameWidth - 240;
+        auto* label = wide ? twControl<QLabel>(fraSoilInfo, nullptr, 120, top - 45, wideWidth, 255, caption)
+                           : twControl<QLabel>(fraSoilInfo, nullptr, 120, top + 45, design_.captionWidth, 255, caption);
         label->setObjectName(QStringLiteral("lblParameter(%1)").arg(i));
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto* box = twControl<QLineEdit>(fraSoilInfo, nullptr, design_.boxLeft, top, 975, 360, NotAvailable);
+        label->setAlignment((wide ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+        auto* box = wide ? twControl<QLineEdit>(fraSoilInfo, nullptr, 120, top + 210, wideWidth, 360, NotAvailable)
+                         : twControl<QLineEdit>(fraSoilInfo, nullptr, design_.boxLeft, top, 975, 360, NotAvailable);
         box->setObjectName(QStringLiteral("txtParameter(%1)").arg(i));
         box->setReadOnly(true);
         label->setBuddy(box);

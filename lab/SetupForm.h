@@ -117,6 +117,9 @@ struct SetupFormDesign {
     std::vector<QString> captions;
     std::vector<double> boxTops;
     std::vector<bool> boxShown;           // empty or short: shown
+    // A box whose text is long (the specimen type): its caption stands at its top, left, and
+    // the box under it takes the frame's width, so that its text shows whole. -1: none.
+    int wideBox = -1;
     double buttonTop = 5020;
     std::array<double, 3> buttonLefts{6150, 7390, 8640};   // Start, Cancel, Help
 };

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -95,6 +96,8 @@ public:
         case QEvent::FocusIn:
             if (auto* w = qobject_cast<QWidget*>(watched)) {
                 const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+                if (dropDownWithoutEntry(w))
+                    return false;
                 leaveTheFrame(w, why);
                 // What the keys reach is brought into view (a control of a child window larger
                 // than the child area, of a page of a scroll area); a click is where the student
@@ -116,6 +119,28 @@ private:
     {
         return !qobject_cast<QMdiSubWindow*>(w) && tabScope(w) == w && w->windowType() != Qt::Popup
                && !w->findChild<QMdiArea*>();
+    }
+
+    // A list dropped down shows its entry highlighted, and Down goes on from it. With no
+    // entry chosen (a prompt list) Qt's list puts an unhighlighted current entry on the first,
+    // so that Down skipped it: it gets none, and Down goes to the first.
+    static bool dropDownWithoutEntry(QWidget* w)
+    {
+        auto* view = qobject_cast<QAbstractItemView*>(w);
+        QComboBox* list = nullptr;
+        for (QWidget* p = w ? w->parentWidget() : nullptr; p && !list; p = p->parentWidget())
+            list = qobject_cast<QComboBox*>(p);
+        if (!view || !list || list->view() != view)
+            return false;
+        if (list->currentIndex() < 0)
+            QMetaObject::invokeMethod(
+                view,
+                [view, list] {
+                    if (list->currentIndex() < 0 && view->selectionModel())
+                        view->selectionModel()->clear();
+                },
+                Qt::QueuedConnection);
+        return true;
     }
 
     // A window that gets the focus on its frame (the form itself, or the child window around
@@ -250,7 +275,51 @@ private:
     }
 };
 
+// Ctrl+Tab typing a tab into the boxes Tab leaves. An application filter sees a key before
+// the child area's own, which takes Ctrl+Tab to switch windows, as long as it was installed
+// after it: it puts itself in front again for every box it is given, made after the main window.
+class CtrlTabTyper final : public QObject {
+public:
+    using QObject::QObject;
+
+    static CtrlTabTyper* instance()
+    {
+        static CtrlTabTyper* typer = new CtrlTabTyper(qApp);
+        return typer;
+    }
+
+    void watch(QTextEdit* box)
+    {
+        box->setProperty(Marker, true);
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget())
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* box = qobject_cast<QTextEdit*>(watched);
+        if (!box || !box->property(Marker).toBool() || key->key() != Qt::Key_Tab || key->modifiers() != Qt::ControlModifier)
+            return false;
+        if (!box->isReadOnly())
+            box->insertPlainText(QStringLiteral("\t"));
+        return true;
+    }
+
+private:
+    static constexpr const char* Marker = "lxCtrlTabTypes";
+};
+
 } // namespace
+
+void tabLeavesBox(QTextEdit* box)
+{
+    if (!box || !qApp)
+        return;
+    box->setTabChangesFocus(true);
+    CtrlTabTyper::instance()->watch(box);
+}
 
 void installKeyboardRules()
 {
@@ -306,6 +375,30 @@ void readingOrder(const QWidget* parent, const QList<QWidget*>& stops, int toler
             ++end;
         std::stable_sort(items.begin() + row, items.begin() + end,
                          [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+        // A block reaching further down than what stands left of it in its row (a frame beside
+        // a picture) is read after the controls under those, down to its own bottom (the
+        // picture's buttons): the column left of it first.
+        for (qsizetype k = row + 1; k < end; ++k) {
+            const QWidget* block = items[k];
+            const int bottom = block->y() + block->height();
+            bool tallest = true;
+            for (qsizetype j = row; j < k; ++j)
+                tallest = tallest && items[j]->y() + items[j]->height() < bottom;
+            if (!tallest)
+                continue;
+            QList<QWidget*> under;
+            for (qsizetype j = end; j < items.size(); ++j)
+                if (items[j]->y() < bottom && items[j]->x() + items[j]->width() <= block->x())
+                    under.push_back(items[j]);
+            if (under.isEmpty())
+                continue;
+            for (QWidget* w : under)
+                items.removeOne(w);
+            for (qsizetype j = 0; j < under.size(); ++j)
+                items.insert(k + j, under[j]);
+            end += under.size();
+            break;
+        }
         for (qsizetype k = row; k < end; ++k) {
             if (stops.contains(items[k]))
                 out.push_back(items[k]);

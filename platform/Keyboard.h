@@ -8,6 +8,8 @@
 #include <QList>
 #include <QWidget>
 
+class QTextEdit;
+
 namespace lx {
 
 // Installs the rules on the application, once (later calls do nothing), with the screen
@@ -22,11 +24,18 @@ QWidget* tabScope(QWidget* w);
 // at least partly in view, and taking the focus by Tab (a control that hands its focus to
 // another counts as that other). The order is a reader's: the controls of a group box, frame
 // or picture together at its place; rows from the top (tops within half a line, or blocks side
-// by side over most of their height), and left to right within a row.
+// by side over most of their height), and left to right within a row; a block reaching further
+// down than what stands left of it in its row (a frame beside a picture) after the controls
+// under those, down to its bottom (the picture's buttons).
 QList<QWidget*> tabStops(QWidget* form);
 
 // Puts Qt's own focus chain of form in that order (where a window's first focus comes from,
 // and where the focus goes when its control hides). The rules do this whenever a form is shown.
 void applyTabOrder(QWidget* form);
+
+// A multi-line box of a form (a report's comments): Tab and Shift+Tab leave it as they leave
+// any other control, and Ctrl+Tab types a tab into it, also inside the main window, whose
+// child area otherwise takes Ctrl+Tab to switch windows.
+void tabLeavesBox(QTextEdit* box);
 
 } // namespace lx

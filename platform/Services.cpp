@@ -29,7 +29,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QPointer>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <random>
 
@@ -57,6 +59,33 @@ QString toQtFilter(const QString& pipeFilter)
         out << (desc.endsWith(suffix) ? desc : desc + u' ' + suffix);
     }
     return out.join(QStringLiteral(";;"));
+}
+
+QString withFilterExtension(const QString& path, const QString& nameFilter)
+{
+    // The patterns are inside the filter's last brackets, or the whole filter without them.
+    QString patterns = nameFilter;
+    const qsizetype open = nameFilter.lastIndexOf(u'(');
+    const qsizetype close = nameFilter.lastIndexOf(u')');
+    if (open >= 0 && close > open)
+        patterns = nameFilter.mid(open + 1, close - open - 1);
+    const QString first = patterns.split(QRegularExpression(QStringLiteral("[\\s;]+")), Qt::SkipEmptyParts).value(0);
+    static const QRegularExpression plainExtension(QStringLiteral("^\\*\\.([^*?\\[\\].]+)$"));
+    const QRegularExpressionMatch m = plainExtension.match(first);
+    if (!m.hasMatch())
+        return path;
+    const qsizetype slash = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+    const QString name = path.mid(slash + 1);
+    if (name.isEmpty())
+        return path;
+    const qsizetype dot = name.lastIndexOf(u'.');
+    // A leading dot starts a hidden name, not an extension.
+    if (dot > 0 && dot < name.size() - 1)
+        return path;
+    QString out = path;
+    if (dot > 0 && dot == name.size() - 1)
+        out.chop(1);
+    return out + u'.' + m.captured(1);
 }
 
 namespace {
@@ -157,7 +186,9 @@ private:
             dialog.selectFile(r.fileName);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty() || terminationRequested())
             return {};
-        const QString chosen = dialog.selectedFiles().constFirst();
+        QString chosen = dialog.selectedFiles().constFirst();
+        if (mode == QFileDialog::AcceptSave)
+            chosen = withFilterExtension(chosen, dialog.selectedNameFilter());
         rememberFileDialogFolder(chosen);
         return chosen;
     }

@@ -68,6 +68,12 @@ void rememberFileDialogFolder(const QString& chosenFile);
 // "Desc|*.x|Desc2|*.y" in the form Qt's file dialog takes ("Desc (*.x);;Desc2 (*.y)").
 QString toQtFilter(const QString& pipeFilter);
 
+// The file a save dialog writes for the name the student typed under the chosen filter
+// ("Excel (*.xls)"): a name without an extension ("tri-walk", "a.") gets the filter's first
+// pattern's one ("tri-walk.xls"); a name with one keeps it; a filter for any file ("*.*",
+// "*") adds nothing.
+QString withFilterExtension(const QString& path, const QString& nameFilter);
+
 // What the printer dialog shows, set in full for every dialog.
 struct PrintDialogRequest {
     QString title;                // the dialog's caption; empty: the dialog's own

@@ -26,7 +26,12 @@ dlgTriaxialSel::dlgTriaxialSel()
     setWindowTitle(QStringLiteral("Triaxial Test Selection"));
     setFont(lx::formFont(QStringLiteral("MS Sans Serif"), 8.25));
 
-    fraDrainage = new QGroupBox(QStringLiteral("Drainage Conditions"), this);
+    // The two option groups stand in one column, read group by group before the buttons
+    // beside them.
+    auto* options = new QWidget(this);
+    options->setObjectName(QStringLiteral("fraOptions"));
+    options->setGeometry(lx::twRect(0, 0, 3240, 2670));
+    fraDrainage = new QGroupBox(QStringLiteral("Drainage Conditions"), options);
     fraDrainage->setGeometry(lx::twRect(120, 120, 3000, 1335));
     Label1 = new QLabel(QStringLiteral(" (during shearing)"), fraDrainage);
     Label1->setGeometry(lx::twRect(120, 270, 2700, 255));
@@ -35,7 +40,7 @@ dlgTriaxialSel::dlgTriaxialSel()
     optDrained = new QRadioButton(QStringLiteral("Drained"), fraDrainage);
     optDrained->setGeometry(lx::twRect(240, 930, 2600, 300));
 
-    fraConsolidation = new QGroupBox(QStringLiteral("Consolidation Type"), this);
+    fraConsolidation = new QGroupBox(QStringLiteral("Consolidation Type"), options);
     fraConsolidation->setGeometry(lx::twRect(120, 1575, 3000, 1095));
     optIsotropic = new QRadioButton(QStringLiteral("Isotropic Consolidation"), fraConsolidation);
     optIsotropic->setGeometry(lx::twRect(240, 330, 2600, 300));

@@ -19,9 +19,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QWindow>
@@ -406,7 +408,28 @@ private slots:
         QVERIFY(!strip->imgLogo->pixmap().isNull());
     }
 
-    void mainWindowHoldsTheLargestChildAndTheStripAt1280x1024()
+    // Run on a 1280 x 1024 offscreen screen by its own ctest entry; elsewhere skipped.
+    void theMainWindowOpensToUseA1280x1024Screen()
+    {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const bool asked = qEnvironmentVariableIsSet("LOAMIX_SCREEN_1280x1024");
+        if (!asked)
+            QSKIP("run with a 1280 x 1024 screen only");
+        QVERIFY(screen);
+        QCOMPARE(screen->availableGeometry(), QRect(0, 0, 1280, 1024));
+        frmMDI opened;
+        opened.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&opened));
+        QVERIFY(!(opened.windowState() & Qt::WindowMaximized));
+        const QRect frame = opened.frameGeometry();
+        QVERIFY2(screen->availableGeometry().contains(frame),
+                 qPrintable(
+                     QStringLiteral("%1,%2 %3 x %4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+        QVERIFY2(frame.width() > 1100 && frame.height() > 870,
+                 qPrintable(QStringLiteral("%1 x %2").arg(frame.width()).arg(frame.height())));
+    }
+
+    void mainWindowUsesTheScreenAndHoldsTheLargestChildAndTheStripAt1280x1024()
     {
         MainForm = main.get();
         const auto forget = qScopeGuard([] { MainForm = nullptr; });
@@ -416,6 +439,16 @@ private slots:
         main->show();
         QVERIFY(QTest::qWaitForWindowExposed(main.get()));
         QVERIFY(screen.contains(main->frameGeometry()));
+        // It uses the screen, centred, its client area in the design's proportions.
+        const QRect frame = main->frameGeometry();
+        QVERIFY2(frame.height() > screen.height() * 85 / 100, qPrintable(QString::number(frame.height())));
+        // (Within the desktop frame's allowance: an offscreen window has no frame.)
+        QVERIFY(qAbs(frame.left() - (screen.right() - frame.right())) <= 8);
+        QVERIFY(qAbs(frame.top() - (screen.bottom() - frame.bottom())) <= 40);
+        const QSize client = main->findChild<QWidget*>(QStringLiteral("clientArea"))->size();
+        QVERIFY2(qAbs(double(client.width()) / client.height() - frmMDI::DesignClientWidthTw / frmMDI::DesignClientHeightTw)
+                     < 0.01,
+                 qPrintable(QStringLiteral("%1 x %2").arg(client.width()).arg(client.height())));
         QCOMPARE(main->sbStatusBar->geometry().bottom(), main->height() - 1);
         auto* strip = main->findChild<frmMessege*>();
         QVERIFY(strip && strip->isVisible());

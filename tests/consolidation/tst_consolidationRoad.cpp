@@ -34,7 +34,9 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QApplication>
 #include <QLineEdit>
+#include <QTextEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -275,6 +277,11 @@ private slots:
         QCOMPARE(f.TestID, u"IL-OTS-01");
         QCOMPARE(f.ParamTexts, QStringList({"47", "16", "1.16", "N/A", "19", "63.5", "Undisturbed (block sample)"}));
         QCOMPARE(f.txtParameter[6]->toolTip(), u"Undisturbed (block sample)");
+        // The specimen type shows whole, under its caption, inside its frame.
+        QLineEdit* type = f.txtParameter[6];
+        QVERIFY(type->fontMetrics().horizontalAdvance(type->text()) + 8 <= type->width());
+        QVERIFY(f.fraSoilInfo->rect().contains(type->geometry()));
+        QVERIFY(f.lblParameter[6]->geometry().bottom() <= type->y());
         QVERIFY(lx::testing::checkLabelsFit(&f));
         QVERIFY(!f.cmdStart->isEnabled());
         int ticks = 0;
@@ -436,6 +443,23 @@ private slots:
         QCOMPARE(report->picFrame1->lblY[4]->text(), screen.picFrame1->lblY[4]->text());
         QCOMPARE(report->picFrame2->lblX[1]->text(), u"100");
         checkDecadeCaptions(*report->picFrame2);
+
+        // In the shown main window, with two reports open: Tab leaves the comments and
+        // Shift+Tab comes back; Ctrl+Tab types a tab there and leaves the window in front.
+        main->show();
+        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        main->mdiArea->setActiveSubWindow(lx::ChildFrame(report));
+        report->Text1->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(QApplication::focusWidget(), report->Text1);
+        QTest::keyClick(report->Text1, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(report->Text1->toPlainText(), u"\t");
+        QCOMPARE(main->mdiArea->activeSubWindow(), lx::ChildFrame(report));
+        QTest::keyClick(report->Text1, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != report->Text1);
+        QVERIFY(report->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), report->Text1);
+        QCOMPARE(report->Text1->toPlainText(), u"\t");
 
         // No quiz file: closing credits nothing.
         QTest::mouseClick(screen.cmdClose, Qt::LeftButton);

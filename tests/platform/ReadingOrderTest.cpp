@@ -3,6 +3,7 @@
 // and a control that hides itself handing the focus to what it brought up.
 #include "platform/Keyboard.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -148,4 +149,61 @@ TEST(ReadingOrder, TheFocusLeavesTheFrameAndFollowsWhatAHiddenControlBroughtUp)
     QTest::keyClick(skip, Qt::Key_Return);
     drain();
     EXPECT_EQ(QApplication::focusWidget(), cancel);
+}
+
+// A frame reaching further down than the picture beside it is read after the picture's
+// buttons under it (down to the frame's bottom); a row under both comes last.
+TEST(ReadingOrder, AColumnLeftOfATallFrameIsReadFirst)
+{
+    lx::installKeyboardRules();
+    QWidget form;
+    form.resize(640, 520);
+    auto* frame = new QGroupBox(QStringLiteral("Soil"), &form);
+    frame->setGeometry(400, 10, 220, 440);
+    box(frame, "soil", {10, 30, 150, 22});
+    box(frame, "value", {10, 70, 150, 22});
+    auto* picture = new QWidget(&form);
+    picture->setGeometry(10, 20, 380, 380);
+    box(picture, "inPicture", {10, 10, 100, 22});
+    box(&form, "next", {120, 410, 100, 22});
+    box(&form, "previous", {10, 410, 100, 22});
+    box(&form, "cancel", {10, 470, 100, 22});
+    form.show();
+    EXPECT_EQ(names(lx::tabStops(&form)), (QStringList{"inPicture", "previous", "next", "soil", "value", "cancel"}));
+}
+
+// A list that drops down shows its current entry highlighted, and the first Down goes to the
+// entry after it; a prompt list with nothing chosen highlights none, and Down goes to the first.
+TEST(ReadingOrder, AListDroppedDownHighlightsItsEntrySoDownSkipsNone)
+{
+    lx::installKeyboardRules();
+    QWidget form;
+    form.resize(300, 200);
+    auto* list = new QComboBox(&form);
+    list->setGeometry(10, 10, 150, 24);
+    list->addItems({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three"), QStringLiteral("four")});
+    form.show();
+    QApplication::setActiveWindow(&form);
+    if (!QTest::qWaitForWindowActive(&form))
+        GTEST_SKIP() << "no active window on this platform";
+    struct Case {
+        int current;
+        int highlighted; // -1: none
+        int afterDown;
+    };
+    for (const Case& c : {Case{2, 2, 3}, Case{0, 0, 1}, Case{-1, -1, 0}}) {
+        list->setCurrentIndex(c.current);
+        list->setFocus();
+        list->showPopup();
+        drain();
+        QAbstractItemView* view = list->view();
+        ASSERT_TRUE(view->isVisible());
+        const QModelIndexList selected = view->selectionModel()->selectedIndexes();
+        EXPECT_EQ(selected.isEmpty() ? -1 : selected.front().row(), c.highlighted) << c.current;
+        EXPECT_EQ(view->currentIndex().row(), c.highlighted) << c.current;
+        QTest::keyClick(view, Qt::Key_Down);
+        EXPECT_EQ(view->currentIndex().row(), c.afterDown) << c.current;
+        QTest::keyClick(view, Qt::Key_Escape);
+        drain();
+    }
 }

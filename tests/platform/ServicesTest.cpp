@@ -26,6 +26,31 @@ TEST(ServicesTest, PipeFiltersBecomeQtFilters)
         EXPECT_EQ(toQtFilter(QString::fromLatin1(c.pipe)), QString::fromLatin1(c.qt)) << c.pipe;
 }
 
+TEST(ServicesTest, ASavedNameWithoutExtensionGetsTheChosenFiltersOne)
+{
+    struct C {
+        const char* path;
+        const char* filter;
+        const char* saved;
+    };
+    const C cases[] = {
+        {"/home/s/tri-walk", "Excel (*.xls)", "/home/s/tri-walk.xls"},
+        {"/home/s/a.txt", "Excel (*.xls)", "/home/s/a.txt"}, // an extension of its own is kept
+        {"/home/s/a.", "Excel (*.xls)", "/home/s/a.xls"},    // an empty one is none
+        {"/home/s/my.folder/walk", "Excel (*.xls)", "/home/s/my.folder/walk.xls"},
+        {"/home/s/walk", "Pictures (*.gif *.jpg)", "/home/s/walk.gif"}, // the first pattern
+        {"/home/s/walk", "Pictures (*.gif;*.jpg)", "/home/s/walk.gif"},
+        {"/home/s/walk", "All files (*.*)", "/home/s/walk"},
+        {"/home/s/walk", "All files (*)", "/home/s/walk"},
+        {"/home/s/walk", "", "/home/s/walk"},
+        {"/home/s/walk", "*.rtf", "/home/s/walk.rtf"},
+        {"C:\\work\\walk", "Rich Text Format (*.rtf)", "C:\\work\\walk.rtf"},
+    };
+    for (const C& c : cases)
+        EXPECT_EQ(withFilterExtension(QString::fromLatin1(c.path), QString::fromLatin1(c.filter)), QString::fromLatin1(c.saved))
+            << c.path << " " << c.filter;
+}
+
 TEST(ServicesTest, ScriptedServicesReplaceAndRestoreTheRealOnes)
 {
     MessageService* real = &messages();

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <utility>
 #include <QTest>
 #include <QTimer>
 
@@ -48,6 +49,25 @@ private slots:
         const QString chosen = lx::fileDialogs().saveFile(r);
         QCOMPARE(chosen, existing);
         QCOMPARE(filtersSeen, (QStringList{QStringLiteral("Excel files (*.xls)"), QStringLiteral("Text Files (*.txt)")}));
+    }
+
+    void aNameTypedWithoutExtensionGetsTheChosenFiltersOne()
+    {
+        QTemporaryDir dir;
+        for (const auto& [typed, saved] : {std::pair{"tri-walk", "tri-walk.xls"}, std::pair{"walk.txt", "walk.txt"}}) {
+            QTimer::singleShot(0, [&, typed = typed] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                QVERIFY(name);
+                name->setText(dir.filePath(QString::fromLatin1(typed)));
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+            lx::FileDialogRequest r;
+            r.title = QStringLiteral("Export Data");
+            r.filter = QStringLiteral("Excel (*.xls)|*.xls|Text Files (*.txt)|*.txt");
+            QCOMPARE(lx::fileDialogs().saveFile(r), dir.filePath(QString::fromLatin1(saved)));
+        }
     }
 
     void dialogsStartInTheFolderLastChosenElseHomeKeepingTheProposedName()

@@ -711,10 +711,11 @@ private slots:
         if (!chosen)
             QSKIP("no active window on this platform");
         dlgTriaxialSel& sel = *chosen;
-        // Each group's options as one stop at the group's place, in rows beside the buttons.
+        // Each group's options as one stop at the group's place, the groups' column before the
+        // buttons beside it.
         QCOMPARE(QApplication::focusWidget(), sel.optUndrained);
-        QCOMPARE(walkNames(), QStringList({"Undrained", "Triaxial Compression", "Assembly, Saturation and Consolidation",
-                                           "Isotropic Consolidation", "Parametric Study", "Cancel", "Help"}));
+        QCOMPARE(walkNames(), QStringList({"Undrained", "Isotropic Consolidation", "Triaxial Compression",
+                                           "Assembly, Saturation and Consolidation", "Parametric Study", "Cancel", "Help"}));
         QVERIFY(tabTo(sel.cmdShearDataAnalysis));
         key(Qt::Key_Return);
         drain();

@@ -42,6 +42,7 @@
 #include "lab/AssemblyView.h"
 #include "lab/ChartFrame.h"
 #include "lab/ClickMask.h"
+#include "platform/Keyboard.h"
 #include "platform/Database.h"
 #include "platform/FormRegistry.h"
 #include "platform/Paths.h"
@@ -627,6 +628,68 @@ private slots:
         frmDirectShearReport* report = children<frmDirectShearReport>().front();
         QCOMPARE(QApplication::focusWidget(), report->lblTitle);   // it opens on its title
         QCOMPARE(lx::testing::tabWalkFrom(report->lblTitle), (QList<QWidget*>{report->lblTitle, report->Text1}));
+    }
+
+    // Tab's order as a student reads each window: by rows from the top, a group's controls
+    // together, a column of option groups before the buttons beside it.
+    void tabOrderAsRead_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("order");
+        const QStringList cubeBoxes{"txtParameter0", "txtParameter1", "txtParameter9", "txtParameter2", "txtParameter3",
+                                    "txtParameter4", "txtParameter5", "txtParameter6", "txtParameter7", "txtParameter8"};
+        // (An option group is one stop, at its chosen option.)
+        QTest::newRow("triaxial chooser") << QStringLiteral("triaxial chooser")
+                                          << QStringList{"Undrained",
+                                                         "Isotropic Consolidation",
+                                                         "Triaxial Compression",
+                                                         "Assembly, Saturation and Consolidation",
+                                                         "Parametric Study",
+                                                         "Cancel",
+                                                         "Help"};
+        // The slides' buttons under the picture, before the soil's frame beside it.
+        QTest::newRow("true triaxial set-up")
+            << QStringLiteral("true triaxial set-up")
+            << QStringList{"Start the slides again", "Slide note 1", "Next", "Skip Slides", "Soil"} + cubeBoxes
+                   + QStringList{"Cancel", "Help"};
+        QTest::newRow("hollow-cylinder slides")
+            << QStringLiteral("hollow-cylinder slides")
+            << QStringList{"Assembly under way", "Soil"} + cubeBoxes + QStringList{"Cancel", "Help"};
+        // The column of buttons, then the chart beside it, then the list under both.
+        QTest::newRow("consolidation screen")
+            << QStringLiteral("consolidation screen") << QStringList{"e - Sv Plot",    "e - Log (Sv) Plot",
+                                                                     "Export Data",    "Export consolidation curve",
+                                                                     "Create Report",  "Help",
+                                                                     "Close",          "Previous",
+                                                                     "Replayed points"};
+    }
+    void tabOrderAsRead()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, order);
+        QWidget* window = nullptr;
+        if (kind == u"consolidation screen") {
+            // At the end of its replay, its export buttons and the chart's buttons up.
+            frmScreenDAS1D* screen = consolidationScreen();
+            while (screen->Timer1->isActive())
+                screen->Timer1_Timer();
+            window = screen;
+        } else if (kind == u"hollow-cylinder slides") {
+            activate();
+            frmTTT* setup = lx::testing::roads::trueTriaxialSetUp(*main, 1);
+            QVERIFY(setup);
+            QTest::mouseClick(setup->lblMask, Qt::LeftButton);
+            window = setup;
+        } else {
+            window = open(kind).first;
+        }
+        QVERIFY(window);
+        main->mdiArea->setActiveSubWindow(lx::ChildFrame(window));
+        lx::testing::drain();
+        const QList<QWidget*> stops = lx::tabStops(window);
+        QVERIFY(!stops.isEmpty());
+        const QStringList walk = lx::testing::namesOf(lx::testing::tabWalkFrom(stops.front()));
+        QCOMPARE(walk, order);
     }
 
     // The set-up boxes in their order on the screen; the screen's Create Report before its
