@@ -1139,7 +1139,7 @@ TEST(Physics, UnconsolidatedClaysGiveTheSkemptonATheirPageTabulates)
         EXPECT_GE(af, 0.5);
         EXPECT_LE(af, 1.0);
         for (const InfoRow& t : infoRows(File::Clay, QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber =") + refText(ref))) {
-            const Point& f = peakPoint(points(File::Clay, t.id));
+            const Point f = peakPoint(points(File::Clay, t.id)); // a copy: the points are a temporary
             EXPECT_NEAR(f.u / f.q, af, 0.006) << t.id.toStdString();
         }
     }
