@@ -3,9 +3,11 @@
 #include "platform/Accessible.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFocusFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -95,6 +97,7 @@ public:
         case QEvent::FocusIn:
             if (auto* w = qobject_cast<QWidget*>(watched)) {
                 const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+                markFocus(w);
                 leaveTheFrame(w, why);
                 // What the keys reach is brought into view (a control of a child window larger
                 // than the child area, of a page of a scroll area); a click is where the student
@@ -110,6 +113,21 @@ public:
     }
 
 private:
+    // A bar that takes the focus draws no sign of it itself: a frame drawn round it shows it,
+    // as a button's focus rectangle does.
+    void markFocus(QWidget* w)
+    {
+        if (!qobject_cast<QAbstractSlider*>(w)) {
+            if (focusFrame)
+                focusFrame->setWidget(nullptr);
+            return;
+        }
+        if (!focusFrame)
+            focusFrame = new QFocusFrame(w);
+        focusFrame->setWidget(w);
+    }
+    QPointer<QFocusFrame> focusFrame;
+
     // A window, or the form inside a child window, that holds its own controls (not the main
     // window with its child area).
     static bool isForm(QWidget* w)
