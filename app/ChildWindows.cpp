@@ -21,6 +21,21 @@ namespace lx {
 
 namespace {
 
+// Moves a shown child window that lies partly outside the visible part of its area back
+// inside, as far as the area has room (its top-left corner stays in view).
+void moveInside(QMdiSubWindow* sub)
+{
+    QMdiArea* area = sub->mdiArea();
+    if (!area || !area->isVisible() || !sub->isVisible() || sub->isMaximized() || sub->isMinimized())
+        return;
+    const QSize room = area->viewport()->size();
+    const QRect r = sub->geometry();
+    const int x = qMax(0, qMin(r.x(), room.width() - r.width()));
+    const int y = qMax(0, qMin(r.y(), room.height() - r.height()));
+    if (x != r.x() || y != r.y())
+        sub->move(x, y);
+}
+
 // Moves a child window that the area placed partly outside its visible part back inside,
 // once, when it is first shown (the area has placed it by then).
 class KeepInside final : public QObject {
@@ -30,15 +45,7 @@ public:
     {
         if (event->type() == QEvent::Show) {
             auto* sub = static_cast<QMdiSubWindow*>(watched);
-            QMdiArea* area = sub->mdiArea();
-            if (area && area->isVisible() && !sub->isMaximized() && !sub->isMinimized()) {
-                const QSize room = area->viewport()->size();
-                const QRect r = sub->geometry();
-                const int x = qMax(0, qMin(r.x(), room.width() - r.width()));
-                const int y = qMax(0, qMin(r.y(), room.height() - r.height()));
-                if (x != r.x() || y != r.y())
-                    sub->move(x, y);
-            }
+            moveInside(sub);
             sub->removeEventFilter(this);
             deleteLater();
         }
@@ -227,6 +234,8 @@ void SetOuterSize(QWidget* form, double outerWidthTw, double outerHeightTw)
     if (QMdiSubWindow* sub = ChildFrame(form)) {
         const QMargins m = sub->contentsMargins();
         sub->setFixedSize(form->size().grownBy(m));
+        // A window that grows (a next step below the last) stays whole in the child area.
+        moveInside(sub);
     }
 }
 

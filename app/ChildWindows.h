@@ -65,7 +65,8 @@ void MakeChild(QWidget* form, double outerWidthTw, double outerHeightTw, bool di
 QPushButton* CancelButton(QWidget* form);
 // Changes the outer size of a child window already made. What the new size leaves wholly
 // below or beside the window's edge (a step still to come) is hidden, so that neither Tab nor
-// a screen reader finds it; what it brings back into view shows again.
+// a screen reader finds it; what it brings back into view shows again. A shown window that
+// grows past the child area's edge moves back inside it, where the area has room.
 void SetOuterSize(QWidget* form, double outerWidthTw, double outerHeightTw);
 // The child window around a form; null when the form is not one.
 QMdiSubWindow* ChildFrame(QWidget* form);

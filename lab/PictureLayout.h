@@ -46,6 +46,10 @@ inline constexpr TwipRect imgAssembly1{0, 2250, 3000, 2250};
 // for the main scale's left edge L, at 88.5 twips per millimetre.
 inline constexpr int vernierZero = 570;
 inline constexpr double twipsPerMm = 88.5;
+// The vernier's lines 0 to 10 stand 1.9 mm of the main scale apart, so each division reads
+// 0.1 mm: line k is k tenths short of the main-scale mark 2k mm past the one at its zero.
+inline constexpr int vernierDivisions = 10;
+inline constexpr double vernierDivisionMm = 1.9;
 inline constexpr TwipRect PicIC1{4650, 700, 3375, 3690};  // isotropicstress.gif, unscaled
 } // namespace measurement
 

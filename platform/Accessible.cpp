@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
@@ -76,6 +77,72 @@ public:
     }
 };
 
+// The box a bar named by nameBar sets the number of.
+const char* const ShownIn = "lxShownIn";
+
+const QLineEdit* shownIn(const QAbstractSlider* bar)
+{
+    return qobject_cast<const QLineEdit*>(bar->property(ShownIn).value<QObject*>());
+}
+
+// A scroll bar. Qt's own interface gives its position as its value; a bar that sets the number
+// of a box beside it (nameBar) gives that number, as the student sees it, in the box's terms:
+// the number rises by what the position falls.
+class BarAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit BarAccessible(QAbstractSlider* bar) : QAccessibleWidget(bar, QAccessible::ScrollBar) {}
+
+    QAbstractSlider* bar() const { return static_cast<QAbstractSlider*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Value)
+            return QAccessibleWidget::text(t);
+        if (const QLineEdit* box = shownIn(bar()))
+            return box->text();
+        return QString::number(bar()->value());
+    }
+
+    QVariant currentValue() const override
+    {
+        double n = 0;
+        return shown(n) ? QVariant(n) : QVariant(bar()->value());
+    }
+    void setCurrentValue(const QVariant& value) override
+    {
+        double n = 0;
+        bar()->setValue(shown(n) ? qRound(bar()->value() + n - value.toDouble()) : value.toInt());
+    }
+    QVariant maximumValue() const override
+    {
+        double n = 0;
+        return shown(n) ? QVariant(bar()->value() + n - bar()->minimum()) : QVariant(bar()->maximum());
+    }
+    QVariant minimumValue() const override
+    {
+        double n = 0;
+        return shown(n) ? QVariant(bar()->value() + n - bar()->maximum()) : QVariant(bar()->minimum());
+    }
+    QVariant minimumStepSize() const override { return bar()->singleStep(); }
+
+private:
+    // The number the bar's box shows, when it has one.
+    bool shown(double& n) const
+    {
+        const QLineEdit* box = shownIn(bar());
+        bool ok = false;
+        n = box ? QLocale::c().toDouble(box->text().trimmed(), &ok) : 0;
+        return ok;
+    }
+};
+
 // A child window. Qt's own interface names it by its caption alone, so a window whose caption
 // stays empty by design (a test screen) would have no name: it is named by its heading then.
 class ChildWindowAccessible final : public QAccessibleWidget {
@@ -112,6 +179,9 @@ QAccessibleInterface* screenReaderAccessible(const QString& className, QObject* 
     if (className == QLatin1String("QComboBox"))
         if (auto* list = qobject_cast<QComboBox*>(object))
             return new ListAccessible(list);
+    if (className == QLatin1String("QScrollBar"))
+        if (auto* bar = qobject_cast<QScrollBar*>(object))
+            return new BarAccessible(bar);
     if (className == QLatin1String("QMdiSubWindow"))
         if (auto* sub = qobject_cast<QMdiSubWindow*>(object))
             return new ChildWindowAccessible(sub);
@@ -124,6 +194,19 @@ void installScreenReaderRules()
 {
     static const bool installed = (QAccessible::installFactory(screenReaderAccessible), true);
     Q_UNUSED(installed);
+}
+
+void nameBar(QAbstractSlider* bar, const QString& name, QLineEdit* shown)
+{
+    bar->setAccessibleName(name);
+    bar->setProperty(ShownIn, QVariant::fromValue<QObject*>(shown));
+    // The bar tells its own moves before its box follows them; a box that changes tells again.
+    QObject::connect(shown, &QLineEdit::textChanged, bar, [bar] {
+        if (!QAccessible::isActive())
+            return;
+        QAccessibleValueChangeEvent changed(bar, QAccessible::queryAccessibleInterface(bar)->valueInterface()->currentValue());
+        QAccessible::updateAccessibility(&changed);
+    });
 }
 
 QString captionName(const QString& caption)

@@ -1,15 +1,22 @@
 #pragma once
 // What a screen reader hears of the controls every window shares: a list by its caption with
-// its entry as the value, a text as plain words, a control that takes the focus brought into
-// view.
+// its entry as the value, a bar by its name with the number it sets as the value, a text as
+// plain words, a control that takes the focus brought into view.
 #include <QString>
 
+class QAbstractSlider;
+class QLineEdit;
 class QWidget;
 
 namespace lx {
 
 // Installs the rules on the application, once (later calls do nothing).
 void installScreenReaderRules();
+
+// Names a bar that sets the number a box beside it shows, the number rising as the thumb goes
+// up (a pressure raised by the up arrow): a screen reader hears the bar by name, with the
+// box's text as its value and a change of the box as a change of the value.
+void nameBar(QAbstractSlider* bar, const QString& name, QLineEdit* shown);
 
 // A caption as a name: without its access key's '&' and its closing colon
 // ("&Soil Type:" is "Soil Type").

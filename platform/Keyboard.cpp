@@ -3,10 +3,12 @@
 #include "platform/Accessible.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFocusFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -96,6 +98,7 @@ public:
         case QEvent::FocusIn:
             if (auto* w = qobject_cast<QWidget*>(watched)) {
                 const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+                markFocus(w);
                 if (dropDownWithoutEntry(w))
                     return false;
                 leaveTheFrame(w, why);
@@ -113,6 +116,21 @@ public:
     }
 
 private:
+    // A bar that takes the focus draws no sign of it itself: a frame drawn round it shows it,
+    // as a button's focus rectangle does.
+    void markFocus(QWidget* w)
+    {
+        if (!qobject_cast<QAbstractSlider*>(w)) {
+            if (focusFrame)
+                focusFrame->setWidget(nullptr);
+            return;
+        }
+        if (!focusFrame)
+            focusFrame = new QFocusFrame(w);
+        focusFrame->setWidget(w);
+    }
+    QPointer<QFocusFrame> focusFrame;
+
     // A window, or the form inside a child window, that holds its own controls (not the main
     // window with its child area).
     static bool isForm(QWidget* w)

@@ -1,5 +1,6 @@
 #include "PreShearSteps.h"
 
+#include "lab/PictureLayout.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 
@@ -7,6 +8,8 @@
 #include <cmath>
 
 namespace preshear {
+
+namespace M = lx::pictures::measurement;
 
 namespace {
 
@@ -48,6 +51,41 @@ double scaleReading(double left) { return 90 - left / TwipsPerMm; }
 constexpr double DecimalSlack = 1e-9;
 
 bool readingAccepted(double reading, double entry) { return std::abs(reading - entry) < 0.2 - DecimalSlack; }
+
+VernierReading vernierReading(double left)
+{
+    // Vernier line k stands k tenths short of a main-scale mark (lab/PictureLayout.h), so the
+    // line nearest its mark is the one of the tenths past the zero's mark; at 0.95 and above
+    // that is line 10, the zero itself then lying just short of the next mark.
+    const double value = scaleReading(left);
+    const double mark = std::floor(value + DecimalSlack);
+    return {int(mark), int(std::lround((value - mark) * M::vernierDivisions))};
+}
+
+QString panelDescription(PanelState state, double scaleLeft)
+{
+    switch (state) {
+    case PanelState::HeightWaiting:
+        return QStringLiteral("The specimen lies between the jaws of a vernier calliper, its height to be measured.");
+    case PanelState::DiameterWaiting:
+        return QStringLiteral("A pi tape is wrapped round the specimen, its diameter to be measured.");
+    case PanelState::DiameterSliding: return QStringLiteral("The pi tape's vernier is sliding into place.");
+    case PanelState::Measured:
+        return QStringLiteral("The specimen is measured: its height with the vernier calliper, its diameter with the pi tape.");
+    case PanelState::HeightReading:
+    case PanelState::DiameterReading: break;
+    }
+    const VernierReading r = vernierReading(scaleLeft);
+    return (state == PanelState::HeightReading ? QStringLiteral("The vernier calliper on the specimen's height")
+                                               : QStringLiteral("The pi tape round the specimen"))
+           + QStringLiteral(": a main scale marked in millimetres, and below it the vernier, whose %1 divisions read 0.1 mm "
+                            "each. The vernier's zero stands between the main scale's %2 mm and %3 mm marks; vernier line %4 "
+                            "lines up with a main-scale mark.")
+                 .arg(M::vernierDivisions)
+                 .arg(r.markMm)
+                 .arg(r.markMm + 1)
+                 .arg(r.line);
+}
 
 double specimenVolume(double heightMm, double diameterMm)
 {

@@ -28,6 +28,22 @@ double specimenVolume(double heightMm, double diameterMm);
 // The range check of Next: empty when both are inside the common ranges (ends included).
 QString specimenRangeMessage(double heightMm, double diameterMm);
 
+// What a student reads off the scales with the main scale's left edge at left: the
+// main-scale millimetre mark at or before the vernier's zero, and the vernier line (0 to 10)
+// that lines up with a main-scale mark. Together they make the reading, to a tenth.
+struct VernierReading {
+    int markMm = 0;
+    int line = 0;
+};
+VernierReading vernierReading(double left);
+
+// What the measuring picture shows, in the order the step passes through it.
+enum class PanelState { HeightWaiting, HeightReading, DiameterWaiting, DiameterSliding, DiameterReading, Measured };
+// The picture's description for a student who cannot see it: what is shown and, while a
+// reading is taken, what a sighted student reads off the scales (with the main scale's left
+// edge at scaleLeft), never the reading itself.
+QString panelDescription(PanelState state, double scaleLeft);
+
 // ---- the attempt rule -----------------------------------------------------------------
 
 // Failed attempts in a row of one graded entry, the prompts they bring and the grade the

@@ -1,12 +1,12 @@
 #include "frmTriaxial1stStage.h"
 
 #include "app/ChildWindows.h"
-#include "platform/Controls.h"
 #include "triaxial/frmTriaxialICStage.h"
 
 #include "app/FrameAssets.h"
 #include "app/basHTMLHelp.h"
 #include "lab/PictureLayout.h"
+#include "platform/Accessible.h"
 #include "platform/Controls.h"
 #include "platform/FormRegistry.h"
 #include "platform/Numbers.h"
@@ -14,6 +14,7 @@
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -49,13 +50,17 @@ QLineEdit* readOnlyBox(QWidget* parent, const char* name, double l, double t, do
 }
 
 // A vertical bar whose shown value is the maximum less its position, limited to
-// [lowest, highest] shown; the up arrow adds step.
-QScrollBar* pressureBar(QWidget* parent, const char* name, double l, double t, int lowest, int highest, int step)
+// [lowest, highest] shown; the up arrow and Page Up add step and five steps. It is a Tab stop,
+// moved by the arrow and page keys, and a screen reader hears it by name with the shown value.
+QScrollBar* pressureBar(QWidget* parent, const char* name, double l, double t, int lowest, int highest, int step,
+                        const QString& spokenName, QLineEdit* shown)
 {
     auto* bar = lx::twControl<QScrollBar>(parent, name, l, t, 285, 345, Qt::Vertical);
     bar->setRange(preshear::BarMaximum - highest, preshear::BarMaximum - lowest);
     bar->setSingleStep(step);
     bar->setPageStep(step * 5);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    lx::nameBar(bar, spokenName, shown);
     return bar;
 }
 
@@ -116,9 +121,8 @@ frmTriaxial1stStage::frmTriaxial1stStage()
     picAssembly = lx::twControl<lx::PictureBox>(this, "picAssembly", M::picAssembly.left, M::picAssembly.top,
                                                 M::picAssembly.width, M::picAssembly.height);
     picAssembly->setBackColor(Qt::white);
-    lx::describePicture(picAssembly, QStringLiteral("Specimen measurement"),
-                        QStringLiteral("The specimen measured before shearing: its height with a vernier, then its diameter "
-                                       "with a pi tape."));
+    // Its description follows the picture (drawPanel).
+    lx::describePicture(picAssembly, QStringLiteral("Specimen measurement"), QString());
     lblClickMe = lx::twControl<QLabel>(picAssembly, "lblClickMe", 0, 0, 3060, 435, QStringLiteral("Click Me to Measure"));
     {
         QFont f(QStringLiteral("Tahoma"));
@@ -157,9 +161,11 @@ frmTriaxial1stStage::frmTriaxial1stStage()
         txtSaturation[i]->setObjectName(QStringLiteral("txtSaturation%1").arg(i));
         label->setBuddy(txtSaturation[i]);
     }
-    vscEffectiveConfSat = pressureBar(fraSaturation, "vscEffectiveConfSat", 3285, 220, preshear::SaturationStressMin,
-                                      preshear::SaturationStressMax, 1);
-    vscBackPressure = pressureBar(fraSaturation, "vscBackPressure", 3285, 620, 0, preshear::BarMaximum, 10);
+    vscEffectiveConfSat =
+        pressureBar(fraSaturation, "vscEffectiveConfSat", 3285, 220, preshear::SaturationStressMin, preshear::SaturationStressMax,
+                    1, QStringLiteral("Effective confining stress"), txtSaturation[0]);
+    vscBackPressure = pressureBar(fraSaturation, "vscBackPressure", 3285, 620, 0, preshear::BarMaximum, 10,
+                                  QStringLiteral("Back pressure"), txtSaturation[1]);
     lblmm[3] = lx::twControl<QLabel>(fraSaturation, "lblmm3", 3630, 275, 500, 255, QStringLiteral("kPa"));
     lblmm[4] = lx::twControl<QLabel>(fraSaturation, "lblmm4", 3630, 665, 500, 255, QStringLiteral("kPa"));
     lblmm[5] = lx::twControl<QLabel>(fraSaturation, "lblmm5", 3345, 1410, 500, 255, QStringLiteral("kPa"));
@@ -200,7 +206,8 @@ frmTriaxial1stStage::frmTriaxial1stStage()
     txtIC[2] = readOnlyBox(Frame1, "txtIC2", 2625, 1155, 1065, 285);
     for (int i = 0; i < 3; ++i)
         lblSaturation[std::size_t(icLabels[i])]->setBuddy(txtIC[i]);
-    vscEffectiveConfIC = pressureBar(Frame1, "vscEffectiveConfIC", 3400, 285, 1, preshear::BarMaximum, 10);
+    vscEffectiveConfIC = pressureBar(Frame1, "vscEffectiveConfIC", 3400, 285, 1, preshear::BarMaximum, 10,
+                                     QStringLiteral("Final effective confining stress"), txtIC[0]);
     lblmm[8] = lx::twControl<QLabel>(Frame1, "lblmm8", 3720, 330, 450, 255, QStringLiteral("kPa"));
     lblmm[7] = lx::twControl<QLabel>(Frame1, "lblmm7", 3720, 750, 450, 255, QStringLiteral("kPa"));
     lblmm[6] = lx::twControl<QLabel>(Frame1, "lblmm6", 3720, 1170, 450, 255, QStringLiteral("kPa"));
@@ -255,6 +262,22 @@ void frmTriaxial1stStage::drawPanel()
     p.PaintPicture(vernier1, imgVernier1Left, M::imgVernier1.top, M::imgVernier1.width, M::imgVernier1.height);
     if (imgVernier2Visible)
         p.PaintPicture(vernier2, M::imgVernier2.left, imgVernier2Top, M::imgVernier2.width, M::imgVernier2.height);
+    // A student who cannot see the picture hears what it shows now.
+    const QString description = preshear::panelDescription(panelState(), imgVernier1Left);
+    if (description != picAssembly->accessibleDescription())
+        picAssembly->setAccessibleDescription(description);
+}
+
+preshear::PanelState frmTriaxial1stStage::panelState() const
+{
+    using S = preshear::PanelState;
+    if (Timer2->isActive())
+        return S::DiameterSliding;
+    if (imgVernier2Visible)
+        return phase() == Phase::Height ? S::HeightReading : S::DiameterReading;
+    if (imgAssembly0Top == 0)
+        return S::DiameterWaiting;
+    return phase() == Phase::Diameter ? S::Measured : S::HeightWaiting;
 }
 
 bool frmTriaxial1stStage::eventFilter(QObject* watched, QEvent* event)
@@ -387,19 +410,23 @@ void frmTriaxial1stStage::cmdNextAssembly_Click()
     enterSaturation();
 }
 
-void frmTriaxial1stStage::leaveStep(int row, QPushButton* next, QGroupBox* frame, double newHeightTw)
+void frmTriaxial1stStage::leaveStep(int row, QPushButton* next, QGroupBox* frame, double newHeightTw, QWidget* first)
 {
     // The window grows to the next step; the finished one stays in view, disabled, without its buttons.
+    const bool keyboardHere = isAncestorOf(QApplication::focusWidget());
     setOuterSize(8400, newHeightTw);
     cmdCancel[std::size_t(row)]->hide();
     next->hide();
     cmdHelp[std::size_t(row)]->hide();
     frame->setEnabled(false);
+    // A student at the keyboard goes on at the new step's first control.
+    if (keyboardHere)
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 void frmTriaxial1stStage::enterSaturation()
 {
-    leaveStep(0, cmdNextAssembly, fraAssembly, 4400);
+    leaveStep(0, cmdNextAssembly, fraAssembly, 4400, vscEffectiveConfSat);
     fraAssembly->setFixedWidth(lx::tw(4200));
     vscEffectiveConfSat->setValue(preshear::BarMaximum - 10);
     vscBackPressure->setValue(preshear::BarMaximum - 20);
@@ -449,7 +476,7 @@ void frmTriaxial1stStage::cmdNextSaturation_Click()
 
 void frmTriaxial1stStage::enterTarget()
 {
-    leaveStep(1, cmdNextSaturation, fraSaturation, 6200);
+    leaveStep(1, cmdNextSaturation, fraSaturation, 6200, vscEffectiveConfIC);
     vscEffectiveConfIC->setValue(preshear::BarMaximum - 200);
     vscEffectiveConfIC_Change();
     txtIC[2]->setText(txtSaturation[3]->text());

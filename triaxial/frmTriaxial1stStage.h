@@ -93,10 +93,11 @@ protected:
 private:
     void Form_Load();
     void setOuterSize(double widthTw, double heightTw);
-    // Draws the measurement panel from the pictures' places.
+    // Draws the measurement panel from the pictures' places, and describes it.
     void drawPanel();
+    preshear::PanelState panelState() const;
     void placeScaleForReading();
-    void leaveStep(int row, QPushButton* next, QGroupBox* frame, double newHeightTw);
+    void leaveStep(int row, QPushButton* next, QGroupBox* frame, double newHeightTw, QWidget* first);
     void enterSaturation();
     void enterTarget();
     void unloadMe();

@@ -89,9 +89,9 @@ inline bool isBox(const QWidget* w)
 }
 
 // Empty when the window has a name; every control Tab stops at has one, is heard by the role
-// it acts in (not as a label), and a list by its caption with its entry as the value; no two
-// boxes share a name, no box shown in the window lacks one, and no name or description shown
-// carries markup; else each fault on a line.
+// it acts in (not as a label), a list by its caption with its entry as the value and a bar
+// with the setting it shows as the value; no two boxes share a name, no box shown in the
+// window lacks one, and no name or description shown carries markup; else each fault on a line.
 inline QString namingFaults(QWidget* form)
 {
     QStringList faults;
@@ -112,6 +112,10 @@ inline QString namingFaults(QWidget* form)
         const bool readable = text && (text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
         if (!readable && (role == QAccessible::StaticText || role == QAccessible::NoRole || role == QAccessible::Client))
             faults << QStringLiteral("%1 (%2) takes the focus but is heard as a label or a bare panel").arg(nameOf(w), name);
+        // A bar by its name; the setting it shows is its value.
+        if ((role == QAccessible::ScrollBar || role == QAccessible::Slider)
+            && accessibleText(w, QAccessible::Value).trimmed().isEmpty())
+            faults << QStringLiteral("%1 (%2) tells no value").arg(nameOf(w), name);
         // A list by its caption; its entry is its value.
         if (role == QAccessible::ComboBox) {
             const QString value = accessibleText(w, QAccessible::Value).trimmed();

@@ -7,6 +7,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusFrame>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -67,6 +69,54 @@ TEST(ScreenReader, AListIsNamedByItsCaptionWithItsEntryAsValue)
     list->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
     EXPECT_TRUE(labelled->view()->isVisible());
     labelled->hidePopup();
+}
+
+// A bar that sets a box's number is heard by its name with that number, in the box's terms
+// (the number rises as the position falls); any other bar keeps its position as its value.
+TEST(ScreenReader, ABarIsHeardWithTheNumberItsBoxShows)
+{
+    lx::installKeyboardRules();
+    QWidget form;
+    auto* box = new QLineEdit(&form);
+    auto* bar = new QScrollBar(Qt::Vertical, &form);
+    bar->setRange(0, 1000);
+    bar->setSingleStep(10);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    QObject::connect(bar, &QScrollBar::valueChanged, box, [box](int v) { box->setText(QString::number(1000 - v)); });
+    lx::nameBar(bar, QStringLiteral("Back pressure"), box);
+    auto* plain = new QScrollBar(Qt::Vertical, &form);
+    plain->move(40, 0);
+    form.show();
+    bar->setValue(980);
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(bar);
+    EXPECT_EQ(heard->role(), QAccessible::ScrollBar);
+    EXPECT_EQ(said(bar), QStringLiteral("Back pressure"));
+    EXPECT_EQ(said(bar, QAccessible::Value), QStringLiteral("20"));
+    QAccessibleValueInterface* value = heard->valueInterface();
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->currentValue().toDouble(), 20);
+    EXPECT_EQ(value->minimumValue().toDouble(), 0);
+    EXPECT_EQ(value->maximumValue().toDouble(), 1000);
+    EXPECT_EQ(value->minimumStepSize().toInt(), 10);
+    value->setCurrentValue(50);
+    EXPECT_EQ(bar->value(), 950);
+    EXPECT_EQ(box->text(), QStringLiteral("50"));
+
+    plain->setValue(30);
+    EXPECT_EQ(said(plain, QAccessible::Value), QStringLiteral("30"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(plain)->valueInterface()->currentValue().toInt(), 30);
+
+    // The bar with the focus shows it by a frame round it.
+    QApplication::setActiveWindow(&form);
+    bar->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    const QList<QFocusFrame*> frames = form.findChildren<QFocusFrame*>();
+    ASSERT_EQ(frames.size(), 1);
+    EXPECT_EQ(frames.front()->widget(), bar);
+    EXPECT_TRUE(frames.front()->isVisible());
+    box->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_FALSE(frames.front()->isVisible());
 }
 
 TEST(ScreenReader, AChildWindowWithoutACaptionIsNamedByItsHeading)

@@ -2,10 +2,12 @@
 // consolidation target and the record computed from its formulas.
 #include "triaxial/PreShearSteps.h"
 
+#include "lab/PictureLayout.h"
 #include "platform/testing/ScriptedServices.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace preshear;
@@ -50,6 +52,69 @@ TEST(Measurement, ThresholdIsStrictlyBelowATenthsPair)
                  {184.915, 185.1, true}, {184.915, 184.72, true}, {184.915, 185.2, false}, {170.5, 0, false}};
     for (const Case& c : cases)
         EXPECT_EQ(readingAccepted(c.reading, c.entry), c.accepted) << c.reading << " " << c.entry;
+}
+
+// What the scales show at a place of the main scale: the mark before the vernier's zero and
+// the vernier line that meets a main-scale mark, as the drawing puts them.
+TEST(Measurement, VernierReadingIsWhatTheScalesShow)
+{
+    struct Case {
+        double left;
+        int markMm, line;
+    } cases[] = {
+        {-8700, 188, 3},  {-6200, 160, 1},          {-7500, 174, 7}, {-2600, 119, 4},
+        {-100, 91, 1},    {ParkedScaleLeft, 44, 8}, {-7525, 175, 0}, // 175.03: just past the mark, line 0 (line 10 meets a mark as nearly)
+        {-1325, 104, 10},                                            // 104.97: just short of the next mark, line 10
+        {-6550, 164, 0},                                             // 164.01
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        const VernierReading r = vernierReading(c.left);
+        EXPECT_EQ(r.markMm, c.markMm);
+        EXPECT_EQ(r.line, c.line);
+    }
+    // Every place a reading can put the scale: the zero stands past the mark and short of the
+    // next; the line named meets its main-scale mark no worse than any other line meets one;
+    // and the two, read as a student reads them, are accepted.
+    for (const Phase phase : {Phase::Height, Phase::Diameter})
+        for (int k = 0; k <= 100; ++k) {
+            const double left = mainScaleLeft(k / 100.0f, phase);
+            SCOPED_TRACE(left);
+            const double value = scaleReading(left);
+            const VernierReading r = vernierReading(left);
+            EXPECT_LE(r.markMm, value);
+            EXPECT_LT(value, r.markMm + 1);
+            const auto gap = [value](int line) {
+                const double at = value + line * lx::pictures::measurement::vernierDivisionMm;
+                return std::abs(at - std::round(at));
+            };
+            for (int other = 0; other <= 10; ++other)
+                EXPECT_LE(gap(r.line), gap(other) + 1e-9) << other;
+            EXPECT_TRUE(readingAccepted(value, r.markMm + r.line / 10.0));
+        }
+}
+
+// The picture told in words: what a sighted student reads off the scales, never the reading.
+TEST(Measurement, PanelDescriptionTellsTheScalesNotTheReading)
+{
+    const QString height = panelDescription(PanelState::HeightReading, -7500); // 174.75 mm
+    EXPECT_TRUE(height.startsWith(QStringLiteral("The vernier calliper on the specimen's height"))) << height.toStdString();
+    EXPECT_TRUE(height.contains(QStringLiteral("The vernier's zero stands between the main scale's 174 mm and 175 mm marks; "
+                                               "vernier line 7 lines up with a main-scale mark.")))
+        << height.toStdString();
+    const QString diameter = panelDescription(PanelState::DiameterReading, -1325); // 104.97 mm
+    EXPECT_TRUE(diameter.startsWith(QStringLiteral("The pi tape round the specimen"))) << diameter.toStdString();
+    EXPECT_TRUE(diameter.contains(QStringLiteral("between the main scale's 104 mm and 105 mm marks; vernier line 10")));
+    for (const QString& text : {height, diameter})
+        for (const char* reading : {"174.7", "174.8", "104.9", "105.0"})
+            EXPECT_FALSE(text.contains(QLatin1String(reading))) << text.toStdString();
+    // Before and after a reading the scales are not in view: no numbers at all.
+    for (const PanelState state :
+         {PanelState::HeightWaiting, PanelState::DiameterWaiting, PanelState::DiameterSliding, PanelState::Measured}) {
+        const QString text = panelDescription(state, ParkedScaleLeft);
+        EXPECT_FALSE(text.isEmpty());
+        EXPECT_FALSE(std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); })) << text.toStdString();
+    }
 }
 
 TEST(Measurement, VolumeAndRanges)

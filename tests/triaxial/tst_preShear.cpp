@@ -17,12 +17,15 @@
 #include "platform/Paths.h"
 #include "platform/PictureBox.h"
 #include "platform/testing/ScriptedServices.h"
+#include "tests/common/AccessibleNames.h"
 #include "tests/common/QuizFiles.h"
 #include "tests/common/TestHelpers.h"
 
+#include <QAccessible>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -162,6 +165,114 @@ private slots:
         QTest::keyClicks(f.txtSpecimen[1], rightReading(f));
         QTest::keyClick(f.txtSpecimen[1], Qt::Key_Return);
         QVERIFY(f.cmdNextAssembly->isEnabled());
+    }
+
+    // The pressure bars are Tab stops of their own step alone, read before its buttons, moved
+    // by the arrow and page keys by their steps (the up keys raise the pressure), and a screen
+    // reader hears each as a scroll bar named by its caption with the pressure shown as its value.
+    void pressureBarsByKeysAndScreenReader()
+    {
+        lx::installKeyboardRules();
+        preshear::OpenPreShear(QString());
+        frmTriaxial1stStage& f = First::get();
+        f.show();
+        QApplication::setActiveWindow(&f);
+        if (!QTest::qWaitForWindowActive(&f))
+            QSKIP("no active window on this platform");
+        const std::array<QScrollBar*, 3> bars{f.vscEffectiveConfSat, f.vscBackPressure, f.vscEffectiveConfIC};
+        const auto stops = [&f] { return lx::tabStops(&f); };
+        for (QScrollBar* bar : bars)
+            QVERIFY(!stops().contains(bar)); // steps still to come
+        measure(f);
+        QTest::keyClick(f.cmdNextAssembly, Qt::Key_Return);
+        QCOMPARE(stops(),
+                 (QList<QWidget*>{f.vscEffectiveConfSat, f.vscBackPressure, f.cmdNextSaturation, f.cmdCancel[1], f.cmdHelp[1]}));
+        QCOMPARE(QApplication::focusWidget(), f.vscEffectiveConfSat); // the keyboard goes on at the new step
+        QVERIFY(!stops().contains(f.vscEffectiveConfIC));
+
+        struct Bar {
+            QScrollBar* bar;
+            QLineEdit* box;
+            const char* name;
+            int step;
+        };
+        // Within its limits: the stress 10 of 1 to 40 kPa, the back pressure 20, the target 200.
+        const auto checkBar = [](const Bar& b) {
+            b.bar->setFocus(Qt::TabFocusReason);
+            QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(b.bar);
+            QCOMPARE(heard->role(), QAccessible::ScrollBar);
+            QCOMPARE(heard->text(QAccessible::Name), QString::fromLatin1(b.name));
+            QVERIFY(heard->state().focusable && heard->state().focused);
+            const int start = lx::Val(b.box->text());
+            const struct {
+                Qt::Key key;
+                int by;
+            } moves[] = {{Qt::Key_Up, b.step},
+                         {Qt::Key_PageUp, 5 * b.step},
+                         {Qt::Key_Down, -b.step},
+                         {Qt::Key_PageDown, -5 * b.step},
+                         {Qt::Key_Down, -b.step}};
+            int expected = start;
+            for (const auto& m : moves) {
+                QTest::keyClick(QApplication::focusWidget(), m.key);
+                expected += m.by;
+                QCOMPARE(b.box->text(), QString::number(expected));
+                QCOMPARE(heard->text(QAccessible::Value), b.box->text());
+                QCOMPARE(heard->valueInterface()->currentValue().toDouble(), double(expected));
+            }
+            QVERIFY(heard->valueInterface()->minimumValue().toDouble() <= expected);
+            QVERIFY(heard->valueInterface()->maximumValue().toDouble() >= expected);
+            QCOMPARE(heard->valueInterface()->minimumStepSize().toInt(), b.step);
+            // A screen reader setting a value sets the pressure shown.
+            heard->valueInterface()->setCurrentValue(start);
+            QCOMPARE(b.box->text(), QString::number(start));
+        };
+        checkBar({f.vscEffectiveConfSat, f.txtSaturation[0], "Effective confining stress", 1});
+        checkBar({f.vscBackPressure, f.txtSaturation[1], "Back pressure", 10});
+        // The stress bar stops at its limit whatever the keys.
+        f.vscEffectiveConfSat->setFocus(Qt::TabFocusReason);
+        for (int k = 0; k < 10; ++k)
+            QTest::keyClick(f.vscEffectiveConfSat, Qt::Key_PageUp);
+        QCOMPARE(f.txtSaturation[0]->text(), QStringLiteral("40"));
+        QCOMPARE(lx::testing::accessibleText(f.vscEffectiveConfSat, QAccessible::Value), u"40");
+
+        upArrow(f.vscBackPressure, 20);
+        f.cmdNextSaturation->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.cmdNextSaturation, Qt::Key_Return);
+        QCOMPARE(stops(), (QList<QWidget*>{f.vscEffectiveConfIC, f.txtIC[1], f.cmdNextIC, f.cmdCancel[2], f.cmdHelp[2]}));
+        QCOMPARE(QApplication::focusWidget(), f.vscEffectiveConfIC);
+        checkBar({f.vscEffectiveConfIC, f.txtIC[0], "Final effective confining stress", 10});
+    }
+
+    // The window grows downwards step by step: where the main window's child area placed it,
+    // at the size of the main window as designed, it stays whole in the area at every step.
+    void theGrowingWindowStaysInTheChildArea()
+    {
+        auto main = std::make_unique<frmMDI>();
+        basGlobal::MainForm = main.get();
+        const auto forget = qScopeGuard([] { basGlobal::MainForm = nullptr; });
+        main->resize(760, 762);
+        main->show();
+        preshear::OpenPreShear(QString());
+        frmTriaxial1stStage& f = First::get();
+        QMdiSubWindow* sub = main->mdiArea->subWindowList().front();
+        QWidget* view = main->mdiArea->viewport();
+        // Placed low, as the area places it below a window already open.
+        sub->move(40, view->height() - sub->height());
+        const auto whole = [&] { return view->rect().contains(sub->geometry()); };
+        QVERIFY(whole());
+        measure(f);
+        QTest::mouseClick(f.cmdNextAssembly, Qt::LeftButton);
+        QVERIFY(whole());
+        upArrow(f.vscBackPressure, 20);
+        QTest::mouseClick(f.cmdNextSaturation, Qt::LeftButton);
+        QCOMPARE(f.height(), lx::clientSizeForOuter(8400, 6200).height());
+        QVERIFY2(whole(), qPrintable(QStringLiteral("%1 in %2").arg(sub->geometry().bottom()).arg(view->height())));
+        QCOMPARE(sub->x(), 40);
+        QCoreApplication::processEvents();
+        QVERIFY(!main->mdiArea->verticalScrollBar()->isVisible());
+        QVERIFY(lx::testing::checkLabelsFit(&f));
+        lx::testing::saveShot(main.get(), QStringLiteral("preshear-13-target-in-main-window"));
     }
 
     void measurementStepByClicks()

@@ -13,6 +13,7 @@
 #include "triaxial/frmTriaxialCell.h"
 #include "triaxial/dlgCIDCParamStudy.h"
 #include "triaxial/frmTriaxial1stStage.h"
+#include "triaxial/frmTriaxialICStage.h"
 #include "controls/testreport/frmTestReport.h"
 #include "triaxial/frmScreenDASTriaxial.h"
 
@@ -35,6 +36,7 @@
 #include "tests/common/TabWalk.h"
 #include "tests/common/TestHelpers.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -48,6 +50,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -776,6 +779,99 @@ private slots:
         key(Qt::Key_Return);
         drain();
         QVERIFY(reportTitled(QStringLiteral("Report of CIUC test: ") + triaxial::State().specimen.strSoilType));
+    }
+
+    // The reading a student takes from what a screen reader says of the measuring picture:
+    // the main-scale mark before the vernier's zero and the vernier line that meets a mark.
+    static QString readingHeard(const frmTriaxial1stStage* steps)
+    {
+        static const QRegularExpression said(
+            QStringLiteral("between the main scale's (\\d+) mm and \\d+ mm marks; vernier line (\\d+) lines up"));
+        const QString description = QAccessible::queryAccessibleInterface(steps->picAssembly)->text(QAccessible::Description);
+        const QRegularExpressionMatch m = said.match(description);
+        return m.hasMatch() ? lx::DoubleText(m.captured(1).toInt() + m.captured(2).toInt() / 10.0) : QString();
+    }
+
+    // A student who sees neither the picture nor a mouse takes the steps before shearing from the
+    // chooser to the end of the isotropic stage: the measuring spot by Tab and Space, each
+    // reading taken from what a screen reader says of the scales, the pressure bars by the
+    // arrow and page keys, and Next refusing a low B-value before it takes one above 0.95.
+    void theStepsBeforeShearingByKeysAlone()
+    {
+        dlgTriaxialSel* chosen = chooserWithTheKeyboard();
+        if (!chosen)
+            QSKIP("no active window on this platform");
+        // The specimen's constant (B passes 0.95 between 110 and 120 kPa of back pressure), then
+        // the scale's places: 175.03 mm (just past a mark) and 104.97 mm (just short of one).
+        s->random->values = {0.9f, 0.47f, 0.51f};
+        QVERIFY(tabTo(chosen->cmdSaturationConsolidation));
+        key(Qt::Key_Return);
+        frmTriaxial1stStage* steps = form<frmTriaxial1stStage>();
+        QVERIFY(steps && activeWithFocus(steps));
+        QCOMPARE(steps->randomConstant(), 0.9f);
+
+        for (QLineEdit* entry : {steps->txtSpecimen[0], steps->txtSpecimen[1]}) {
+            QVERIFY(tabTo(steps->lblPicAssemblyMask));
+            key(Qt::Key_Space);
+            while (steps->sliding())
+                steps->Timer2_Timer();
+            QCOMPARE(QApplication::focusWidget(), entry);
+            const QString reading = readingHeard(steps);
+            QVERIFY(!reading.isEmpty());
+            QTest::keyClicks(entry, reading);
+            key(Qt::Key_Return);
+            QVERIFY2(entry->isReadOnly(), qPrintable(reading));
+        }
+        QCOMPARE(steps->txtSpecimen[0]->text(), u"175");
+        QCOMPARE(steps->txtSpecimen[1]->text(), u"105");
+        QCOMPARE(QApplication::focusWidget(), steps->cmdNextAssembly);
+        key(Qt::Key_Return);
+
+        // Saturation: the two bars, then the step's buttons.
+        QCOMPARE(QApplication::focusWidget(), steps->vscEffectiveConfSat);
+        QCOMPARE(walkNames(), QStringList({"Effective confining stress", "Back pressure", "Next", "Cancel", "Help"}));
+        key(Qt::Key_Up);
+        QCOMPARE(steps->txtSaturation[0]->text(), u"11");
+        key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), steps->vscBackPressure);
+        for (int k = 0; k < 3; ++k)
+            key(Qt::Key_Up);
+        QCOMPARE(steps->txtSaturation[1]->text(), u"50");
+        key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), steps->cmdNextSaturation);
+        s->messages->msgsAnswers = {1};
+        key(Qt::Key_Return);
+        QCOMPARE(s->messages->msgsCalls.back().title, u"Specimen Saturation");
+        QVERIFY(steps->cmdNextSaturation->isVisible());
+        key(Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), steps->vscBackPressure);
+        key(Qt::Key_PageUp);
+        key(Qt::Key_Up);
+        key(Qt::Key_Up);
+        QCOMPARE(steps->txtSaturation[1]->text(), u"120");
+        QVERIFY(lx::Val(steps->txtSaturation[2]->text()) > 0.95);
+        key(Qt::Key_Tab);
+        key(Qt::Key_Return);
+
+        // The isotropic stage: the target by its bar, the increase typed, Next.
+        QCOMPARE(QApplication::focusWidget(), steps->vscEffectiveConfIC);
+        key(Qt::Key_PageUp);
+        QCOMPARE(steps->txtIC[0]->text(), u"250");
+        key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), steps->txtIC[1]);
+        QTest::keyClicks(steps->txtIC[1], QStringLiteral("239"));
+        key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), steps->cmdNextIC);
+        const size_t messages = s->messages->msgsCalls.size();
+        key(Qt::Key_Return);
+        settle();
+        QCOMPARE(s->messages->msgsCalls.size(), messages);
+        QVERIFY(!form<frmTriaxial1stStage>());
+        frmTriaxialICStage* record = form<frmTriaxialICStage>();
+        QVERIFY(record && activeWithFocus(record));
+        QCOMPARE(record->txtBackPressure->text(), u"120");
+        QCOMPARE(record->txtICdataPoreP[0]->text(), u"239");
+        QCOMPARE(record->score(), 1.0f);
     }
 
     // The study's cell has no OK: the Specimen spot, reached by keys, is its way on.

@@ -45,6 +45,7 @@
 #include "platform/Keyboard.h"
 #include "platform/Database.h"
 #include "platform/FormRegistry.h"
+#include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Printing.h"
 #include "platform/PictureBox.h"
@@ -203,9 +204,25 @@ private:
                 return {study, study->cmdHelp};
             return {study->cmdCreate_Click(), nullptr};
         }
-        if (kind == u"steps before shearing") {
+        if (kind.startsWith(u"steps before shearing")) {
             preshear::OpenPreShear(QString());
-            return {form<frmTriaxial1stStage>(), nullptr};
+            frmTriaxial1stStage* steps = form<frmTriaxial1stStage>();
+            if (kind == u"steps before shearing")
+                return {steps, nullptr};
+            // Measured right, on to saturation; saturated, on to the consolidation target.
+            for (QLineEdit* entry : {steps->txtSpecimen[0], steps->txtSpecimen[1]}) {
+                steps->lblPicAssemblyMask_Click();
+                while (steps->sliding())
+                    steps->Timer2_Timer();
+                entry->setText(lx::DoubleText(lx::Round(preshear::scaleReading(steps->mainScaleLeft()), 1)));
+                steps->cmdAssemblyOK_Click();
+            }
+            steps->cmdNextAssembly_Click();
+            if (kind == u"steps before shearing, isotropic") {
+                steps->vscBackPressure->setValue(preshear::BarMaximum - 300);
+                steps->cmdNextSaturation_Click();
+            }
+            return {steps, steps->cmdNextSaturation->isVisible() ? steps->cmdHelp[1] : steps->cmdHelp[2]};
         }
         if (kind == u"triaxial chooser") {
             main->mnuSimTri->trigger();
@@ -393,7 +410,8 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         for (const char* kind : {"dialog", "set-up form", "consolidation set-up, no soil yet", "true triaxial set-up",
-                                 "hollow-cylinder set-up", "steps before shearing", "triaxial chooser", "triaxial cell",
+                                 "hollow-cylinder set-up", "steps before shearing", "steps before shearing, saturation",
+                                 "steps before shearing, isotropic", "triaxial chooser", "triaxial cell",
                                  "cell pressure", "back pressure", "specimen", "triaxial summary", "triaxial study", "screen", "report",
                                  "consolidation report", "triaxial screen", "isotropic consolidation record", "triaxial study report",
                                  "true triaxial report", "hollow-cylinder report", "study", "true triaxial study",
@@ -414,7 +432,8 @@ private slots:
     void whatIsOutOfViewIsNotRead_data()
     {
         QTest::addColumn<QString>("kind");
-        for (const char* kind : {"true triaxial set-up", "hollow-cylinder set-up", "steps before shearing", "triaxial summary",
+        for (const char* kind : {"true triaxial set-up", "hollow-cylinder set-up", "steps before shearing",
+                                 "steps before shearing, saturation", "steps before shearing, isotropic", "triaxial summary",
                                  "specimen", "triaxial cell", "isotropic consolidation record", "set-up form", "screen", "report",
                                  "study", "consolidation report", "triaxial screen", "triaxial study report"})
             QTest::newRow(kind) << QString::fromLatin1(kind);

@@ -396,8 +396,8 @@ QImage vernier(QSize size)
     p.setPen(QPen(QColor(40, 44, 50), 1));
     p.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
     p.setFont(font(10, true));
-    for (int k = 0; k <= 10; ++k) {
-        const double x = zero + k * 1.9 * pxPerMm;
+    for (int k = 0; k <= M::vernierDivisions; ++k) {
+        const double x = zero + k * M::vernierDivisionMm * pxPerMm;
         const double len = k % 5 == 0 ? 14 : 9;
         p.setPen(QPen(QColor(20, 20, 24), 1.0));
         p.drawLine(QPointF(x, 0), QPointF(x, len));
