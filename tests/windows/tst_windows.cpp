@@ -391,6 +391,7 @@ private slots:
     void everyControlHasAName_data()
     {
         QTest::addColumn<QString>("kind");
+        // clang-format off
         for (const char* kind : {"dialog", "set-up form", "consolidation set-up, no soil yet", "true triaxial set-up",
                                  "hollow-cylinder set-up", "steps before shearing", "triaxial chooser", "triaxial cell",
                                  "cell pressure", "back pressure", "specimen", "triaxial summary", "triaxial study", "screen", "report",
@@ -398,6 +399,7 @@ private slots:
                                  "true triaxial report", "hollow-cylinder report", "study", "true triaxial study",
                                  "hollow-cylinder study", "document"})
             QTest::newRow(kind) << QString::fromLatin1(kind);
+        // clang-format on
     }
     void everyControlHasAName()
     {
