@@ -91,6 +91,7 @@ constexpr auto Item = Command::Item;
 constexpr auto Bar = Command::Separator;
 
 // The menu bar in display order. Items without a handler or topic do nothing.
+// clang-format off
 const Command Commands[] = {
     {0, Menu, "mnuFile", "&File", 0, true, true, &M::mnuFile, nullptr, nullptr, nullptr, nullptr},
     {1, Item, "mnuFileNew", "&New", Ctrl(Qt::Key_N), true, true, nullptr, &M::mnuFileNew, &M::mnuFileNew_Click, nullptr, "New"},
@@ -221,6 +222,7 @@ const Command Commands[] = {
     {1, Bar, "mnuHelpBar0", "", 0, true, true, nullptr, &M::mnuHelpBar0, nullptr, nullptr, nullptr},
     {1, Item, "mnuHelpAbout", "&About ", 0, true, true, nullptr, &M::mnuHelpAbout, &M::mnuHelpAbout_Click, nullptr, nullptr},
 };
+// clang-format on
 
 // The toolbar from left to right: a button's key and tip, or a separator (no key). Its
 // command is the one whose entry names the key ("CIDC", "AT", "CIUC" and "DBSand" have none).
@@ -230,6 +232,7 @@ struct Button {
     const char* tip;
     bool shown;
 };
+// clang-format off
 const Button Buttons[] = {
     {"New", "New", true}, {"Open", "Open", true}, {"Save", "Save", true}, {nullptr, nullptr, true},
     {"Cut", "Cut", true}, {"Copy", "Copy", true}, {"Paste", "Paste", true}, {nullptr, nullptr, true},
@@ -242,6 +245,7 @@ const Button Buttons[] = {
     {"DBSand", "Search Tests for Sand", false}, {"DBGravel", "Search Tests for Gravel", false},
     {"DBQuery", "Search Tests by Query", false},
 };
+// clang-format on
 
 // The command a toolbar key runs (exact and case-sensitive), or null.
 const Command* commandOfButton(const QString& key)

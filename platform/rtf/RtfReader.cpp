@@ -19,6 +19,7 @@ namespace lx {
 
 namespace {
 
+// clang-format off
 enum class Kw : uint8_t {
     None,
     // destinations
@@ -35,7 +36,9 @@ enum class Kw : uint8_t {
     // paragraph formats
     Pard, Ql, Qc, Qr, Qj, Li, Ri, Fi, Sb, Sa,
 };
+// clang-format on
 
+// clang-format off
 const std::unordered_map<std::string_view, Kw>& keywords()
 {
     static const std::unordered_map<std::string_view, Kw> table = [] {
@@ -86,6 +89,7 @@ const std::unordered_map<std::string_view, Kw>& keywords()
     }();
     return table;
 }
+// clang-format on
 
 enum class Dest : uint8_t { Text, Skip, FontTable, ColorTable, Upr };
 

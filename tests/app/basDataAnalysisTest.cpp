@@ -28,6 +28,7 @@ const float justAbove36 = std::nextafter(3.6f, 10.0f);
 
 TEST(NiceAxisRangeTest, StressAndStrainLadder)
 {
+    // clang-format off
     expectLadder(NiceAxisRange, "NiceAxisRange", {
         {0, 5, 0, 5}, {0, justAbove5, 0, 10}, {0, 25, 0, 28}, {0, 29, 0, 40}, {0, 330, 0, 400},
         {0, 10000, 0, 10000}, {0, 10001, 0, 14000}, {0, 410000, 0, 410000}, {0, 500000, 0, 500000},
@@ -38,26 +39,31 @@ TEST(NiceAxisRangeTest, StressAndStrainLadder)
         // Equal ends never happen here: the two ladders never meet.
         {0, 0, 0, 5}, {-5, -5, -10, 5},
     });
+    // clang-format on
 }
 
 TEST(NiceAxisRangeTest, VoidRatioLadderInSinglePrecision)
 {
+    // clang-format off
     expectLadder(NiceAxisRangeSmall, "NiceAxisRangeSmall", {
         {0.5f, 1.1f, 0.4f, 1.2000000477f}, {0.5f, 1.2f, 0.4f, 1.2f}, {0.5f, 3.6f, 0.4f, 3.6f},
         {0.5f, justAbove36, 0.4f, 4.0f}, {0.5f, 4.5f, 0.4f, 5}, {0.5f, 9, 0.4f, 10}, {0.5f, 12, 0.4f, 12},
         {0.5f, -1, 0.4f, 0.4f + 4.0f}, {0.9f, 2, 0.4f, 2}, {0.3f, 2, 0, 2}, {0.4f, 2, 0, 2}, {0, 2, -5, 2},
         {-7, 2, -10, 2}, {-12, 2, -12, 2}, {0.5f, 0.3f, 0.4f, 0.4f + 4.0f},
     });
+    // clang-format on
 }
 
 TEST(NiceAxisRangeTest, DisplacementLadderInSinglePrecision)
 {
+    // clang-format off
     expectLadder(NiceAxisRangeFine, "NiceAxisRangeFine", {
         {0, 0.05f, 0, 0.06f}, {0, 0.1f, 0, 0.1f}, {0, 0.7f, 0, 0.8f}, {0, 0.2f, 0, 0.2f}, {0, 1, 0, 1},
         {0, 1.5f, 0, 2}, {0, 3, 0, 5}, {0, 12, 0, 10}, {0, -1, 0, 4},
         {0.05f, 1, 0, 1}, {0.5f, 1, 0.1f, 1}, {-0.3f, 1, -0.4f, 1}, {-0.2f, 1, -0.4f, 1}, {-0.99f, 1, -1, 1},
         {-1, 1, -2, 1}, {-3, 1, -5, 1}, {-20, 1, -10, 1}, {0, 0, 0, 4},
     });
+    // clang-format on
 }
 
 TEST(MaxMinValueTest, ReadExactlyNElements)

@@ -18,6 +18,7 @@ private slots:
         lx::testing::ScriptedServices s;
         frmMDI main;
         // Depth-first, as displayed; '-' marks a greyed item.
+        // clang-format off
         const QStringList expected{
             "mnuTestType", " mnuHydraulicConductivity-", "  mnuConstantHead-", "  mnuFallingHead-", "  mnuFlowPump-",
             " mnuTriaxialShear", "  mnuUnconfined", "  mnuDrained", "  mnuUndrained",
@@ -33,6 +34,7 @@ private slots:
             "mnuErrorSources", " mnuSeating", " mnuCalibration", " mnuMembraneEffects", "  mnuConfinement",
             "  mnuPenetration", "  mnuCompliance", " mnuEndPlatens", "  mnuLubricated", "  mnuNonlubricated",
         };
+        // clang-format on
         QStringList tree;
         std::function<void(QMenu*, int)> walk = [&](QMenu* menu, int depth) {
             for (QAction* a : menu->actions()) {
@@ -44,6 +46,7 @@ private slots:
         walk(main.mnuResource, 0);
         QCOMPARE(tree, expected);
 
+        // clang-format off
         const std::vector<std::pair<const char*, const char*>> captions{
             {"mnuTestType", "&TestType"}, {"mnuHydraulicConductivity", "&Hydraulic Conductivity"},
             {"mnuConstantHead", "&Constant Head"}, {"mnuFallingHead", "&Falling Head"}, {"mnuFlowPump", "&Flow Pump"},
@@ -66,6 +69,7 @@ private slots:
             {"mnuCompliance", "&Compliance"}, {"mnuEndPlatens", "&End Platens"}, {"mnuLubricated", "&Lubricated"},
             {"mnuNonlubricated", "&Non-lubricated"},
         };
+        // clang-format on
         QCOMPARE(qsizetype(captions.size()), expected.size());
         for (const auto& [name, caption] : captions) {
             const QAction* a = main.mnuResource->findChild<QAction*>(QString::fromLatin1(name));

@@ -121,6 +121,7 @@ const std::vector<SpecimenList>& specimenLists()
 
 double refNumber(const QString& soil, const QString& simType)
 {
+    // clang-format off
     static const std::map<QString, double> table = {
         {QStringLiteral("Clayey soil from Japan"), 4}, {QStringLiteral("Soft Bangkok Clay"), 5},
         {QStringLiteral("Kaolin Clay"), 15},          {QStringLiteral("Vicksburg Buckshot Clay"), 8},
@@ -135,6 +136,7 @@ double refNumber(const QString& soil, const QString& simType)
         {QStringLiteral("Sydney Sand"), 11},           {QStringLiteral("Quebec Sand"), 12.1},
         {QStringLiteral("Hostun RF sand"), 13},
     };
+    // clang-format on
     if (soil == u"Soft Bangkok Clay" && simType.startsWith(u"CIUC"))
         return 5.1;
     return table.at(soil);

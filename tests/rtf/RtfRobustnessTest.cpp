@@ -130,6 +130,7 @@ TEST(RtfRobustness, RandomInputNeverBreaksTheReader)
 {
     std::mt19937 rng(20240521);
     const auto below = [&](int n) { return int(rng() % unsigned(n)); };
+    // clang-format off
     const char* const tokens[] = {
         "{", "}", "{", "}", "\\b ", "\\b0", "\\i", "\\ul", "\\ulnone", "\\strike", "\\super", "\\sub", "\\nosupersub",
         "\\plain", "\\pard", "\\par", "\\line", "\\tab", "\\qc", "\\qr", "\\qj", "\\li-720", "\\fi360", "\\sa99",
@@ -142,6 +143,7 @@ TEST(RtfRobustness, RandomInputNeverBreaksTheReader)
        
         "12", "-", "\\rtf1", "\\ansicpg1251", "\\deff1", "\\cell", "\\row", "\\emdash",
     };
+    // clang-format on
     const int tokenCount = int(std::size(tokens));
     for (int k = 0; k < 3000 && !::testing::Test::HasFailure(); ++k) {
         QByteArray input = below(10) ? QByteArray("{\\rtf1\\ansi ") : QByteArray();

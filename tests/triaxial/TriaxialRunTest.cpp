@@ -49,6 +49,7 @@ TEST(TestTypes, OptionsNameTheTestAndTheRoadsCarryFixedWidthTexts)
 
 TEST(CellPicture, HotSpotsExcludeTheirBounds)
 {
+    // clang-format off
     struct Case { double x, y; CellSpot spot; };
     const Case cases[] = {
         {501, 5401, CellSpot::CellPressure}, {749, 5699, CellSpot::CellPressure},
@@ -62,6 +63,7 @@ TEST(CellPicture, HotSpotsExcludeTheirBounds)
         {2500, 3210, CellSpot::None},        {2500, 5120, CellSpot::None},
         {0, 0, CellSpot::None},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(HotSpot(c.x, c.y), c.spot) << c.x << ", " << c.y;
 }
@@ -241,6 +243,7 @@ TEST(TestsFile, ConnectionByKindAndTypeEmptyWhereNoDatabaseHoldsTheTest)
 
 TEST(Summary, RangeChecksWithInclusiveBounds)
 {
+    // clang-format off
     struct Case { const char* specimen; int index; double value; const char* message; };
     const Case cases[] = {
         {"Sand", 0, 0.075, nullptr}, {"Sand", 0, 1.5, nullptr},
@@ -253,6 +256,7 @@ TEST(Summary, RangeChecksWithInclusiveBounds)
         {"Gravel", 6, 700, nullptr}, {"Gravel", 6, 100, "Confining pressure must be 700 to 70000 kPa!"},
         {"Sand", 7, -1, nullptr}, {"Clay", 0, -1, nullptr}, {"Clay", 6, 1e9, nullptr},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const auto m = RangeMessage(QString::fromLatin1(c.specimen), c.index, c.value);
         if (c.message)

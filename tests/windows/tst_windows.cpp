@@ -409,6 +409,7 @@ private slots:
     void everyControlHasAName_data()
     {
         QTest::addColumn<QString>("kind");
+        // clang-format off
         for (const char* kind : {"dialog", "set-up form", "consolidation set-up, no soil yet", "true triaxial set-up",
                                  "hollow-cylinder set-up", "steps before shearing", "steps before shearing, saturation",
                                  "steps before shearing, isotropic", "triaxial chooser", "triaxial cell",
@@ -417,6 +418,7 @@ private slots:
                                  "true triaxial report", "hollow-cylinder report", "study", "true triaxial study",
                                  "hollow-cylinder study", "document"})
             QTest::newRow(kind) << QString::fromLatin1(kind);
+        // clang-format on
     }
     void everyControlHasAName()
     {

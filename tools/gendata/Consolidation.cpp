@@ -39,6 +39,7 @@ struct Clay {
 };
 
 // IL and CRS clays in the order of the set-up form's lists.
+// clang-format off
 const Clay clays[] = {
     {"Singapore Clay", 1001, "IL-SGC-01", false, 82, 52, 2.05, 0.90, 0.12, 0.16, 55, 12.5, 3200, 0.12, 0, 19, 63.5,
      "Undisturbed (piston tube)",
@@ -71,6 +72,7 @@ const Clay clays[] = {
      "Reconstituted from slurry, consolidated at 70 kPa",
      "Commercial kaolin of high plasticity (CH), preconsolidated from slurry", 0.35, 0.65},
 };
+// clang-format on
 
 // log10(1 + 10^(x/w)) * w: zero well below yield, x well above it.
 double softPlus(double x, double w) { return w * std::log10(1.0 + std::pow(10.0, x / w)); }

@@ -129,6 +129,7 @@ std::vector<GranularSoil> drainedSoils()
     std::vector<GranularSoil> s;
     // Gravels: crushed rockfill in large triaxial cells, tested to several MPa. A steep,
     // strongly curved critical state line stands for particle crushing.
+    // clang-format off
     s.push_back({QStringLiteral("Napa Basalt # 1"), QStringLiteral("Napa basalt rockfill, crushed angular basalt gravel (grading 1)"),
                  1, QStringLiteral("NB1"), 6.5, 5.8, 1.3, 6.0, 23, sand(55, 0.15, 1.55, 0.92, 0.042, 0.5, 1.3, 3.0, 3.0, 2.6, 1.0),
                  0.20, {}});
@@ -161,12 +162,14 @@ std::vector<GranularSoil> drainedSoils()
     s.push_back({QStringLiteral("Toyoura sand"), QStringLiteral("Toyoura sand, uniform subangular quartz sand"), 30, QStringLiteral("TOY"),
                  0.19, 1.4, 1.0, 7.0, 16, sand(60, 0.15, 1.25, 0.934, 0.019, 0.7, 1.3, 3.5, 3.15, 3.05, 1.0), 0.25, {}});
     s.back().limits(0.597, 0.977).stresses({50, 100, 200, 400}, 0.61);
+    // clang-format on
     return s;
 }
 
 std::vector<GranularSoil> undrainedSoils()
 {
     std::vector<GranularSoil> s;
+    // clang-format off
     s.push_back({QStringLiteral("Dune sand"), QStringLiteral("Dune sand, fine uniform rounded quartz sand"), 10, QStringLiteral("DUN"),
                  0.25, 1.5, 1.0, 6.5, 13, sand(60, 0.15, 1.25, 0.90, 0.03, 0.6, 1.1, 3.5, 3.15, 3.05, 1.0), 0.25, {}});
     s.back().limits(0.60, 0.92).backPressured(300).stresses({50, 100, 200, 400, 800, 1500, 2800}, 0.765).voids(2800, {0.70, 0.72, 0.81});
@@ -179,6 +182,7 @@ std::vector<GranularSoil> undrainedSoils()
     s.push_back({QStringLiteral("Hostun RF sand"), QStringLiteral("Hostun RF sand, angular quartz sand"), 13, QStringLiteral("HRF"),
                  0.32, 1.7, 1.1, 7.0, 20, sand(60, 0.15, 1.3, 0.98, 0.03, 0.7, 1.1, 3.5, 3.15, 3.05, 1.0), 0.25, {}});
     s.back().limits(0.648, 1.041).backPressured(300).stresses({50, 100, 200, 300, 400}, 0.92);
+    // clang-format on
     return s;
 }
 
@@ -348,6 +352,7 @@ std::vector<ClaySoil> claySoils()
 {
     using T = ClayTest;
     std::vector<ClaySoil> s;
+    // clang-format off
     s.push_back({QStringLiteral("Clayey soil from Japan"), QStringLiteral("Clayey soil from Japan, normally consolidated, high plasticity (CH)"),
                  4, QStringLiteral("JPD"), T::CIDC, 55, 28, 0.005, camClay(0.18, 0.03, 1.2, 0), 1.0, 0.30, 0.001, {}});
     s.back().solids(2.68).consolidated({100, 200, 300, 400}, 45);
@@ -378,6 +383,7 @@ std::vector<ClaySoil> claySoils()
     s.push_back({QStringLiteral("Kawasaki Clay"), QStringLiteral("Kawasaki clay, marine clay, high plasticity (CH)"), 119.1,
                  QStringLiteral("KAW"), T::UUC, 65, 38, 1.0, camClay(0.22, 0.04, 1.1, 0), 1.3, 0.20, 0.002, {}});
     s.back().solids(2.68).unconsolidated({100, 200, 300}, 50, 129);
+    // clang-format on
     return s;
 }
 
