@@ -40,7 +40,6 @@ void centreWindow(QWidget* window, const QWidget* over);
 // before the caller goes on with the work it announces.
 void showAndPaint(QWidget* window);
 
-
 // Every child window stays within this outer size in twips: the widest are the first-stage
 // windows of the triaxial road (11400), the tallest the quiz score sheet (9750); the later
 // families' largest (10500 x 8500, 8500 x 9400) fit too. The main window opens with room for

@@ -17,8 +17,8 @@ namespace quiz {
 
 // QuizInfo positions.
 namespace info {
-inline constexpr int QuizID = 0, AttemptsUsed = 2, MaxAttempts = 3, BankSize = 4, QuestionsAsked = 5,
-                     LastAttempted = 6, LastCorrect = 7, LastStart = 8, MarksPerQuestion = 9;
+inline constexpr int QuizID = 0, AttemptsUsed = 2, MaxAttempts = 3, BankSize = 4, QuestionsAsked = 5, LastAttempted = 6,
+                     LastCorrect = 7, LastStart = 8, MarksPerQuestion = 9;
 }
 
 // The ten slots of the quiz window: no quiz asks more questions.
@@ -34,7 +34,7 @@ inline constexpr double Marks = 1000;
 // The graded activity's grade has no lower bound of its own; a million "Move on"s is
 // beyond any student, and the score stays a number the sheet can add.
 inline constexpr double LowestGrade = -1e6;
-}
+} // namespace limits
 
 struct QuizRow {
     int quizId = 0;
@@ -43,7 +43,7 @@ struct QuizRow {
     int bankSize = 0;
     int questionsAsked = 0;
     int lastAttempted = 0;
-    double lastCorrect = 0;   // the graded activity holds its grade, which may be below 0
+    double lastCorrect = 0; // the graded activity holds its grade, which may be below 0
     int lastStart = 0;
     int marksPerQuestion = 0;
 
@@ -81,7 +81,8 @@ inline bool QuizRowFrom(lx::Recordset& rs, QuizRow& row, QString* why = nullptr)
     }};
     if (rs.fieldCount() <= info::MarksPerQuestion) {
         if (why)
-            *why = QStringLiteral("The row has %1 columns; a quiz row has %2.").arg(rs.fieldCount()).arg(info::MarksPerQuestion + 1);
+            *why =
+                QStringLiteral("The row has %1 columns; a quiz row has %2.").arg(rs.fieldCount()).arg(info::MarksPerQuestion + 1);
         return false;
     }
     const auto refuse = [why](const QString& text) {
@@ -119,7 +120,8 @@ inline bool QuizRowFrom(lx::Recordset& rs, QuizRow& row, QString* why = nullptr)
     }
     auto contradicts = [&](size_t i, size_t other, const char* what) {
         return refuse(QStringLiteral("%1 is %2, more than the %3 %4.")
-                          .arg(QString::fromLatin1(columns[i].name), lx::DoubleText(v[i]), lx::DoubleText(v[other]), QString::fromLatin1(what)));
+                          .arg(QString::fromLatin1(columns[i].name), lx::DoubleText(v[i]), lx::DoubleText(v[other]),
+                               QString::fromLatin1(what)));
     };
     if (v[6] > v[5])
         return contradicts(6, 5, "questions attempted");
@@ -172,7 +174,8 @@ inline QString QuizFileErrorText(const lx::DatabaseError& e, const QString& conn
     if (e.damaged() || (!e.moved() && LacksQuizTables(connection)))
         return QStringLiteral("'%1' is damaged or is not a quiz file.").arg(path);
     if (e.moved())
-        return QStringLiteral("'%1' was moved or deleted, or its folder was, while it was open. Open the quiz file again from where it is now.")
+        return QStringLiteral(
+                   "'%1' was moved or deleted, or its folder was, while it was open. Open the quiz file again from where it is now.")
             .arg(path);
     return e.message();
 }

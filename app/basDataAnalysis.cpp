@@ -46,7 +46,7 @@ float MinValue(const float* values, int16_t n) { return MinMax(firstN(values, n)
 
 void NiceAxisRange(float& yMin, float& yMax)
 {
-    static constexpr std::array<float, 21> maxima = {5, 10, 20, 28, 40, 60, 80, 120, 160, 200, 240,
+    static constexpr std::array<float, 21> maxima = {5,   10,  20,  28,   40,   60,   80,   120,  160,  200,  240,
                                                      320, 400, 800, 1200, 1600, 2000, 4000, 6000, 8000, 10000};
     bool placed = false;
     for (float s : maxima) {
@@ -64,9 +64,8 @@ void NiceAxisRange(float& yMin, float& yMax)
         }
     }
 
-    static constexpr std::array<float, 20> minima = {-10, -20, -40, -80, -100, -200, -400, -800, -1200, -1600,
-                                                     -2000, -4000, -6000, -8000, -10000, -14000, -18000, -22000,
-                                                     -26000, -30000};
+    static constexpr std::array<float, 20> minima = {-10,   -20,   -40,   -80,   -100,   -200,   -400,   -800,   -1200,  -1600,
+                                                     -2000, -4000, -6000, -8000, -10000, -14000, -18000, -22000, -26000, -30000};
     if (yMin >= 0.0f) {
         yMin = 0.0f;
     } else if (yMin > -5.0f) {

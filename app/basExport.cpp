@@ -19,7 +19,7 @@ bool ExportData(const QString& text)
         request.filterIndex = 1;
         path = lx::fileDialogs().saveFile(request);
         if (path.isEmpty())
-            return false;   // cancelled
+            return false; // cancelled
         if (path.trimmed().isEmpty())
             continue;
         // Only a file is "already there"; a folder of that name fails at the write and says so.

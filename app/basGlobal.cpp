@@ -290,11 +290,13 @@ int StartUp()
         MainForm->mnuQuizBrowser->setEnabled(false);
         MainForm->mnuScore->setEnabled(false);
         MainForm->mnuQuizManager->setEnabled(false);
-        lx::messages().msgs(1, AppTitle,
-                            QStringLiteral("You may proceed to Simulations by selecting the relevent module from Simulation Menu at the top.")
-                                + QStringLiteral("\r\r")
-                                + QStringLiteral("Alternatively, you may use the Short Cuts for various Simulation Modules. (Icons below the Menu Bar)"),
-                            {QStringLiteral("OK"), QString(), QString(), QString()});
+        lx::messages().msgs(
+            1, AppTitle,
+            QStringLiteral("You may proceed to Simulations by selecting the relevent module from Simulation Menu at the top.")
+                + QStringLiteral("\r\r")
+                + QStringLiteral(
+                    "Alternatively, you may use the Short Cuts for various Simulation Modules. (Icons below the Menu Bar)"),
+            {QStringLiteral("OK"), QString(), QString(), QString()});
         StartupQuizPending = false;
     }
     return 0;

@@ -25,8 +25,8 @@ struct SubsystemHooks {
     std::function<bool()> quizOption;
     // Presses button cmdQuizN of the quiz browser (N = 100, 200, 202, 203, 300, 400, 500).
     std::function<void(int)> pressQuizButton;
-    std::function<void()> showQuizBrowser;     // frmQuizGoThrough, modeless
-    std::function<void()> showScoreSummary;    // frmQuizScoreSummary, modeless
+    std::function<void()> showQuizBrowser;  // frmQuizGoThrough, modeless
+    std::function<void()> showScoreSummary; // frmQuizScoreSummary, modeless
     // The entry dialog of each test, shown modeless (brought to the front when open).
     std::function<void()> showTriaxialSel;     // dlgTriaxialSel
     std::function<void()> show1DConsolidation; // dlg1DConsolidation

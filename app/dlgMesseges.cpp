@@ -102,8 +102,7 @@ void dlgMesseges::layOut(int n)
         FraBorder->setGeometry(lx::twRect(150, 80, 8400, FrameHeightTw));
         windowWidthTw = 8800;
         break;
-    default:
-        break;
+    default: break;
     }
     setFixedSize(lx::clientSizeForOuter(windowWidthTw, lx::outerHeightTw(lx::tw(ClientHeightTw))));
 
@@ -180,15 +179,11 @@ namespace {
 class FrameMessages final : public lx::MessageService {
 public:
     explicit FrameMessages(std::unique_ptr<lx::MessageService> platform) : platform(std::move(platform)) {}
-    int msgBox(const QString& text, int style, const QString& title) override
-    {
-        return platform->msgBox(text, style, title);
-    }
+    int msgBox(const QString& text, int style, const QString& title) override { return platform->msgBox(text, style, title); }
     int msgs(int count, const QString& title, const QString& message, const QStringList& captions) override
     {
         const int16_t n = int16_t(qBound(-32768, count, 32767));
-        return dlgMesseges::msgs(n, title, message, captions.value(0), captions.value(1), captions.value(2),
-                                 captions.value(3));
+        return dlgMesseges::msgs(n, title, message, captions.value(0), captions.value(1), captions.value(2), captions.value(3));
     }
 
 private:

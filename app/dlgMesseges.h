@@ -17,9 +17,8 @@ public:
 
     // Shows the box modally with n buttons (an n outside 1..4 shows three) and returns the
     // number of the button pressed, always within 1..n. Only a button closes the box.
-    static int16_t msgs(int16_t msgClickOpts, const QString& msgTitle, const QString& msgMessege,
-                        const QString& Button1, const QString& Button2, const QString& Button3,
-                        const QString& Button4);
+    static int16_t msgs(int16_t msgClickOpts, const QString& msgTitle, const QString& msgMessege, const QString& Button1,
+                        const QString& Button2, const QString& Button3, const QString& Button4);
     // The box while a msgs call waits for its answer, else null (for tests).
     static dlgMesseges* shown();
 

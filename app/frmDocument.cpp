@@ -166,10 +166,7 @@ qsizetype frmDocument::LongestUnbrokenRun(const QString& text)
 
 QByteArray frmDocument::TextRTF() const { return lx::writeRtf(*rtfText->document()); }
 
-bool frmDocument::SaveFile(const QString& path, QString* error) const
-{
-    return lx::writeFileSafely(path, TextRTF(), error);
-}
+bool frmDocument::SaveFile(const QString& path, QString* error) const { return lx::writeFileSafely(path, TextRTF(), error); }
 
 bool frmDocument::Changed() const { return rtfText->document()->isModified(); }
 

@@ -99,8 +99,8 @@ void frmLogin::cmdOK_Click()
     const QString p = txtPassword->text();
     long n = 0;
     try {
-        recordset = connection->Execute(QStringLiteral("SELECT COUNT (*) FROM MemberInfo WHERE UserName=? AND Password=?"),
-                                        {u, p});
+        recordset =
+            connection->Execute(QStringLiteral("SELECT COUNT (*) FROM MemberInfo WHERE UserName=? AND Password=?"), {u, p});
         if (!recordset->eof())
             n = long(recordset->Fields(0).toDouble());
     } catch (const lx::DatabaseError& e) {
@@ -134,7 +134,4 @@ int frmLogin::exec()
     return QDialog::exec();
 }
 
-void frmLogin::setVisible(bool visible)
-{
-    QDialog::setVisible(visible && isLoaded());
-}
+void frmLogin::setVisible(bool visible) { QDialog::setVisible(visible && isLoaded()); }

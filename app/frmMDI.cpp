@@ -49,18 +49,18 @@ namespace {
 // with the handler or the reference topic behind it and the toolbar button that runs it.
 struct Command {
     enum Kind { Menu, Item, Separator };
-    int depth;                    // 0: on the menu bar; n: in the last menu of depth n - 1
+    int depth; // 0: on the menu bar; n: in the last menu of depth n - 1
     Kind kind;
-    const char* name;             // object name, as other windows reach it through MainForm
+    const char* name; // object name, as other windows reach it through MainForm
     const char* caption;
-    int shortcut;                 // a key combination, or 0
+    int shortcut; // a key combination, or 0
     bool enabled;
     bool visible;
-    QMenu* frmMDI::*menu;         // the member a menu is kept in
-    QAction* frmMDI::*action;     // the member an item or a bar is kept in
-    void (frmMDI::*handler)();    // what the item does, or
-    const char* topic;            // the reference topic it shows (Resource menu)
-    const char* button;           // the key of the toolbar button that runs the same command
+    QMenu* frmMDI::*menu;      // the member a menu is kept in
+    QAction* frmMDI::*action;  // the member an item or a bar is kept in
+    void (frmMDI::*handler)(); // what the item does, or
+    const char* topic;         // the reference topic it shows (Resource menu)
+    const char* button;        // the key of the toolbar button that runs the same command
 };
 
 // The main window's toolbar draws its own panel: the window colour between a light line
@@ -396,8 +396,8 @@ void frmMDI::CreateMenus()
             continue;
         }
         QAction* a = c.kind == Command::Separator ? parent->addSeparator()
-                     : parent                      ? parent->addAction(caption)
-                                                   : bar->addAction(caption);
+                     : parent                     ? parent->addAction(caption)
+                                                  : bar->addAction(caption);
         a->setObjectName(name);
         if (c.shortcut)
             a->setShortcut(QKeySequence(c.shortcut));
@@ -449,8 +449,7 @@ void frmMDI::CreateToolbar()
             groupShown = groupShown || tbButtons[j]->isVisible();
         tbButtons[i]->setVisible(groupShown);
     }
-    connect(tbToolBar, &QToolBar::actionTriggered, this,
-            [this](QAction* a) { tbToolBar_ButtonClick(a->data().toString()); });
+    connect(tbToolBar, &QToolBar::actionTriggered, this, [this](QAction* a) { tbToolBar_ButtonClick(a->data().toString()); });
 }
 
 void frmMDI::CreateStatusBar()
@@ -644,8 +643,7 @@ void frmMDI::mnuFilePrintDoc_Click()
         return;
     auto* document = qobject_cast<frmDocument*>(active);
     if (!document) {
-        lx::messages().msgBox(QStringLiteral("No document can be printed in this window."), lx::vbOKOnly,
-                              basGlobal::AppTitle);
+        lx::messages().msgBox(QStringLiteral("No document can be printed in this window."), lx::vbOKOnly, basGlobal::AppTitle);
         return;
     }
     QTextEdit* box = document->rtfText;
@@ -670,24 +668,26 @@ void frmMDI::mnuFilePrintDoc_Click()
     if (printer.printRange() == QPrinter::Selection && !hasSelection)
         printer.setPrintRange(QPrinter::AllPages);
     // The proposed range left as it was: every page, however the chosen printer lays them out.
-    if (printer.printRange() == QPrinter::PageRange && !hasSelection && printer.fromPage() <= 1
-        && printer.toPage() >= pages)
+    if (printer.printRange() == QPrinter::PageRange && !hasSelection && printer.fromPage() <= 1 && printer.toPage() >= pages)
         printer.setPrintRange(QPrinter::AllPages);
     // The selection when the printer asks for one, else the whole text.
     const bool selectionOnly = printer.printRange() == QPrinter::Selection;
     QString why;
-    const bool printed = lx::printPages(printer, [&](QPagedPaintDevice& device) {
-        if (&device == &printer || !selectionOnly) {
-            box->print(&device);
+    const bool printed = lx::printPages(
+        printer,
+        [&](QPagedPaintDevice& device) {
+            if (&device == &printer || !selectionOnly) {
+                box->print(&device);
+                return true;
+            }
+            // A PDF writer knows no selection: the selection is printed as a text of its own.
+            QTextDocument selection;
+            selection.setDefaultFont(box->document()->defaultFont());
+            QTextCursor(&selection).insertFragment(box->textCursor().selection());
+            selection.print(&device);
             return true;
-        }
-        // A PDF writer knows no selection: the selection is printed as a text of its own.
-        QTextDocument selection;
-        selection.setDefaultFont(box->document()->defaultFont());
-        QTextCursor(&selection).insertFragment(box->textCursor().selection());
-        selection.print(&device);
-        return true;
-    }, &why);
+        },
+        &why);
     if (!printed)
         lx::messages().msgBox(lx::printFailureMessage(QStringLiteral("The document"), printer, why),
                               lx::vbOKOnly | lx::vbExclamation, QStringLiteral("Print Document"));

@@ -60,10 +60,7 @@ frmOptions::frmOptions(QWidget* owner) : QDialog(owner)
     Form_Load();
 }
 
-void frmOptions::Form_Load()
-{
-    lx::setLoamixIcon(this);
-}
+void frmOptions::Form_Load() { lx::setLoamixIcon(this); }
 
 int frmOptions::selectedTab() const { return tbsOptions->currentIndex() + 1; }
 
@@ -88,14 +85,9 @@ void frmOptions::Form_KeyDown(int KeyCode, int Shift)
     if (KeyCode != vbKeyTab)
         return;
     switch (Shift & (vbShiftMask | vbCtrlMask)) {
-    case vbCtrlMask:
-        selectTab(k == n ? 1 : k + 1);
-        break;
-    case vbCtrlMask | vbShiftMask:
-        selectTab(k == 1 ? n : k - 1);
-        break;
-    default:
-        break;
+    case vbCtrlMask: selectTab(k == n ? 1 : k + 1); break;
+    case vbCtrlMask | vbShiftMask: selectTab(k == 1 ? n : k - 1); break;
+    default: break;
     }
 }
 
@@ -125,8 +117,7 @@ bool frmOptions::eventFilter(QObject* watched, QEvent* event)
 
 void frmOptions::cmdOK_Click()
 {
-    lx::messages().msgBox(QStringLiteral("Code goes here to set options and close dialog!"), lx::vbOKOnly,
-                          basGlobal::AppTitle);
+    lx::messages().msgBox(QStringLiteral("Code goes here to set options and close dialog!"), lx::vbOKOnly, basGlobal::AppTitle);
     done(QDialog::Accepted);
 }
 

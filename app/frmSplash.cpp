@@ -17,8 +17,8 @@
 using lx::tw;
 
 namespace {
-QLabel* label(QWidget* parent, const char* name, const QString& text, double left, double top, double width,
-              double height, int points, bool bold, Qt::Alignment align)
+QLabel* label(QWidget* parent, const char* name, const QString& text, double left, double top, double width, double height,
+              int points, bool bold, Qt::Alignment align)
 {
     auto* l = lx::twControl<QLabel>(parent, name, left, top, width, height, text);
     l->setFont(lx::formFont(QStringLiteral("MS Sans Serif"), points, bold));
@@ -46,16 +46,16 @@ frmSplash::frmSplash()
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     lblLicenseTo = label(fraMainFrame, "lblLicenseTo", QStringLiteral("Licensed to the students and teachers of this laboratory"),
                          240, 240, 6600, 255, 8, false, right);
-    lblCompanyProduct = label(fraMainFrame, "lblCompanyProduct", QStringLiteral("Virtual Geotechnical Laboratory"),
-                              2400, 720, 4440, 420, 12, false, left);
+    lblCompanyProduct = label(fraMainFrame, "lblCompanyProduct", QStringLiteral("Virtual Geotechnical Laboratory"), 2400, 720,
+                              4440, 420, 12, false, left);
     lblProductName = label(fraMainFrame, "lblProductName", QString(), 2400, 1170, 4440, 900, 30, true, left);
-    lblPlatform = label(fraMainFrame, "lblPlatform", QStringLiteral("for Linux desktops"), 2400, 2160, 4440, 330, 12,
-                        false, right);
+    lblPlatform =
+        label(fraMainFrame, "lblPlatform", QStringLiteral("for Linux desktops"), 2400, 2160, 4440, 330, 12, false, right);
     lblVersion = label(fraMainFrame, "lblVersion", QString(), 2400, 2520, 4440, 330, 12, false, right);
-    lblCopyright = label(fraMainFrame, "lblCopyright", QStringLiteral("Copyright \u00A9 the Loamix developers"),
-                         240, 3000, 6600, 255, 8, false, left);
-    lblCompany = label(fraMainFrame, "lblCompany", QStringLiteral("Soil mechanics teaching laboratory"),
-                       240, 3255, 6600, 255, 8, false, left);
+    lblCopyright = label(fraMainFrame, "lblCopyright", QStringLiteral("Copyright \u00A9 the Loamix developers"), 240, 3000, 6600,
+                         255, 8, false, left);
+    lblCompany = label(fraMainFrame, "lblCompany", QStringLiteral("Soil mechanics teaching laboratory"), 240, 3255, 6600, 255, 8,
+                       false, left);
     lblWarning = label(fraMainFrame, "lblWarning",
                        QStringLiteral("Warning: this program is protected by copyright law. Reproducing or distributing it, "
                                       "or any part of it, without permission is prohibited."),

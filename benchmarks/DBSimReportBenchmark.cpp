@@ -24,14 +24,13 @@ void BM_CreateReportWithSimulation(benchmark::State& state)
 {
     QTemporaryDir temp;
     basGlobal::TempPath = temp.path();
-    lx::setInstallDir(QStringLiteral(LOAMIX_INSTALL_DIR));   // DLL/libsoilnet.so
+    lx::setInstallDir(QStringLiteral(LOAMIX_INSTALL_DIR)); // DLL/libsoilnet.so
     for (auto _ : state) {
         std::array<double, 8> toyoura = {0.19, 1.4, 1, 7, 16, 0.608, 200, 30};
         QString results = QStringLiteral("bench.txt");
         lx::LXDBSimReport report;
         report.strConnectionString = sandCopy().connection;
-        report.CreateReport(QStringLiteral("DB CIDC "), results, QStringLiteral("30"), QStringLiteral("TOY-200-608"),
-                            toyoura);
+        report.CreateReport(QStringLiteral("DB CIDC "), results, QStringLiteral("30"), QStringLiteral("TOY-200-608"), toyoura);
         if (report.published().points() != 50 || report.simulation().points() != 301)
             state.SkipWithError("TOY-200-608 should hold 50 points and its simulation 301");
         benchmark::DoNotOptimize(report.simulation().points());

@@ -98,7 +98,8 @@ void BM_BuildAndWrite301PointExport(benchmark::State& state)
     const QString out = fixture().dir.filePath(QStringLiteral("export.txt"));
     for (auto _ : state) {
         ExportText text(QStringLiteral("CIDC Test on Ottawa sand"),
-                        {QStringLiteral("Axial Strain (%)"), QStringLiteral("Deviator Stress (kPa)"), QStringLiteral("Volumetric Strain (%)")});
+                        {QStringLiteral("Axial Strain (%)"), QStringLiteral("Deviator Stress (kPa)"),
+                         QStringLiteral("Volumetric Strain (%)")});
         for (int i = 0; i < 301; ++i)
             text.addPoint({i * 0.1f, 150.0f * i / (10.0f + i), -0.01f * i});
         if (!lx::writeFileSafely(out, text.text().toUtf8() + "\r\n"))

@@ -48,7 +48,7 @@ void BM_OpenRtfOfShortParagraphsBelowTheLimit(benchmark::State& state)
 {
     QTemporaryDir dir;
     openDocument(state, writeBelowLimit(dir, QStringLiteral("notes.rtf"), "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ",
-                                         "Notes\\par ", "}"));
+                                        "Notes\\par ", "}"));
 }
 BENCHMARK(BM_OpenRtfOfShortParagraphsBelowTheLimit)->Unit(benchmark::kMillisecond)->Iterations(3);
 

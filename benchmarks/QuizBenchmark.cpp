@@ -41,8 +41,9 @@ struct BigQuiz {
         f.close();
         lx::Connection score;
         score.Open(basGlobal::QuizFileConnection);
-        score.ExecuteNonQuery(QStringLiteral("UPDATE QuizInfo SET BankSize = ?, QuestionsAsked = ?, MaxAttempts = 1000000000 WHERE QuizID = 301"),
-                              {Bank, Asked});
+        score.ExecuteNonQuery(
+            QStringLiteral("UPDATE QuizInfo SET BankSize = ?, QuestionsAsked = ?, MaxAttempts = 1000000000 WHERE QuizID = 301"),
+            {Bank, Asked});
         for (int s = 3; s < Asked; ++s)
             score.ExecuteNonQuery(QStringLiteral("INSERT INTO QuestionSeq VALUES (301, ?, ?, 0, 0)"), {s, s});
         lx::Connection resource;
@@ -65,7 +66,7 @@ void BM_OpenQuizAndSaveAttempt(benchmark::State& state)
             return;
         }
         w->OptAns[0][0]->setChecked(true);
-        w->lblDone_Click();   // saved, then "Close"
+        w->lblDone_Click(); // saved, then "Close"
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         quiz.scripted.messages->msgsCalls.clear();
     }

@@ -10,7 +10,8 @@ std::vector<studyfixture::Test> fiveLongTests()
 {
     std::vector<studyfixture::Test> tests;
     for (int t = 0; t < 5; ++t)
-        tests.push_back({"7", QStringLiteral("B%1").arg(t), "0.4,1.7,1.1,5,15,0.85,100", studyfixture::curve(301, 500 + 100 * t)});
+        tests.push_back(
+            {"7", QStringLiteral("B%1").arg(t), "0.4,1.7,1.1,5,15,0.85,100", studyfixture::curve(301, 500 + 100 * t)});
     return tests;
 }
 
@@ -25,7 +26,8 @@ BENCHMARK(BM_BareConnectionOpen)->Unit(benchmark::kMillisecond);
 
 void BM_StudyReportFiveTestsOf301Points(benchmark::State& state)
 {
-    const std::array<QString, 6> title = {"Effect of Confining Pressure on Shear Behavior of Ottawa sand", "B0", "B1", "B2", "B3", "B4"};
+    const std::array<QString, 6> title = {
+        "Effect of Confining Pressure on Shear Behavior of Ottawa sand", "B0", "B1", "B2", "B3", "B4"};
     const std::array<double, 12> init = {0, 0.4, 1.7, 1.1, 5, 15, 0.85, 100, 200, 300, 400, 500};
     for (auto _ : state) {
         lx::LXParamReport report;

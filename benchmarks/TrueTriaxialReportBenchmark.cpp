@@ -22,8 +22,12 @@ void BM_TrueTriaxialReportSevenTests(benchmark::State& state)
 {
     basGlobal::ClayTTTConnection = cubeCopy().connection;
     const QStringList titles = {QStringLiteral("True Triaxial Test Parametric Study:  San Francisco Bay Mud"),
-                                QStringLiteral("TSF-B00-b000"), QStringLiteral("TSF-B00-b010"), QStringLiteral("TSF-B00-b025"),
-                                QStringLiteral("TSF-B00-b040"), QStringLiteral("TSF-B00-b050"), QStringLiteral("TSF-B00-b075"),
+                                QStringLiteral("TSF-B00-b000"),
+                                QStringLiteral("TSF-B00-b010"),
+                                QStringLiteral("TSF-B00-b025"),
+                                QStringLiteral("TSF-B00-b040"),
+                                QStringLiteral("TSF-B00-b050"),
+                                QStringLiteral("TSF-B00-b075"),
                                 QStringLiteral("TSF-B00-b100")};
     for (auto _ : state) {
         frmTTTReport report;

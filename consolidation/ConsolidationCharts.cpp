@@ -47,8 +47,8 @@ void LabelFrames(lx::ChartFrame& frame1, lx::ChartFrame& frame2)
     }
 }
 
-Charts SetupCharts(lx::ChartFrame& frame1, lx::ChartFrame& frame2, const ChartAxes& axes,
-                   std::span<const lx::Curve> stressCurves, std::span<const lx::Curve> logCurves)
+Charts SetupCharts(lx::ChartFrame& frame1, lx::ChartFrame& frame2, const ChartAxes& axes, std::span<const lx::Curve> stressCurves,
+                   std::span<const lx::Curve> logCurves)
 {
     lx::PictureBox& draw1 = *frame1.picDraw;
     lx::PictureBox& draw2 = *frame2.picDraw;

@@ -18,10 +18,10 @@ class ChartFrame;
 namespace consolidation {
 
 struct ChartAxes {
-    lx::Axis stress;       // Standard ladder
-    lx::Axis voidRatio;    // Small ladder
-    lx::Axis log;          // the three-decade window
-    float maxStress = 0;   // the largest stress before the axis is widened
+    lx::Axis stress;     // Standard ladder
+    lx::Axis voidRatio;  // Small ladder
+    lx::Axis log;        // the three-decade window
+    float maxStress = 0; // the largest stress before the axis is widened
 };
 
 // The axes of a test's points (columns stress, e, log10 stress).

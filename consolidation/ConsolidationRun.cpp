@@ -60,9 +60,8 @@ const lx::SoilParameterTable& ParameterTable()
 const QStringList& ParameterCaptions()
 {
     static const QStringList captions = {
-        QStringLiteral("Liquid Limit (%):"),     QStringLiteral("Plasticity Index (%):"),
-        QStringLiteral("Initial Void Ratio:"),   QStringLiteral("Strain Rate (%/min):"),
-        QStringLiteral("Specimen Height (mm):"), QStringLiteral("Specimen Width (mm):"),
+        QStringLiteral("Liquid Limit (%):"),    QStringLiteral("Plasticity Index (%):"), QStringLiteral("Initial Void Ratio:"),
+        QStringLiteral("Strain Rate (%/min):"), QStringLiteral("Specimen Height (mm):"), QStringLiteral("Specimen Width (mm):"),
         QStringLiteral("Specimen Type:"),
     };
     return captions;
@@ -132,8 +131,18 @@ bool IncrementSteps::next()
 const std::array<TimeRow, TimeRows>& TimeTable()
 {
     static const std::array<TimeRow, TimeRows> table = {{
-        {0.0f, 0.0f}, {0.6f, 0.264f}, {1.5f, 0.336f}, {3.0f, 0.416f}, {6.0f, 0.504f}, {12.0f, 0.608f},
-        {24.0f, 0.728f}, {45.0f, 0.832f}, {90.0f, 0.912f}, {180.0f, 0.96f}, {360.0f, 0.984f}, {720.0f, 0.992f},
+        {0.0f, 0.0f},
+        {0.6f, 0.264f},
+        {1.5f, 0.336f},
+        {3.0f, 0.416f},
+        {6.0f, 0.504f},
+        {12.0f, 0.608f},
+        {24.0f, 0.728f},
+        {45.0f, 0.832f},
+        {90.0f, 0.912f},
+        {180.0f, 0.96f},
+        {360.0f, 0.984f},
+        {720.0f, 0.992f},
         {1440.0f, 1.0f},
     }};
     return table;

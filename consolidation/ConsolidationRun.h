@@ -67,9 +67,17 @@ private:
 // last; Previous goes back to k = 2 (the first increment), Next forward to the last.
 class IncrementSteps {
 public:
-    void reset() { rows_.clear(); k_ = 0; }
+    void reset()
+    {
+        rows_.clear();
+        k_ = 0;
+    }
     // A point was listed at row.
-    void listed(int row) { rows_.push_back(row); k_ = int(rows_.size()); }
+    void listed(int row)
+    {
+        rows_.push_back(row);
+        k_ = int(rows_.size());
+    }
     int k() const { return k_; }
     int listedCount() const { return int(rows_.size()); }
     // The rows of listed point k's increment (start, end); k >= 2.

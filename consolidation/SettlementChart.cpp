@@ -51,10 +51,7 @@ int SettlementChart::listed(int row)
     return increments.listedCount();
 }
 
-void SettlementChart::showIncrement()
-{
-    drawIncrementCurve(curve(increments.startRow(), 1), curve(increments.endRow(), 1));
-}
+void SettlementChart::showIncrement() { drawIncrementCurve(curve(increments.startRow(), 1), curve(increments.endRow(), 1)); }
 
 void SettlementChart::drawIncrementCurve(float e1, float e2)
 {

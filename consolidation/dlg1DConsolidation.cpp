@@ -25,14 +25,14 @@ dlg1DConsolidation::dlg1DConsolidation()
                                                  QStringLiteral("Oedometer (Incremental Load) Test"));
     OptTestType[1] = lx::twControl<QRadioButton>(fraTestOption, "OptTestType(1)", 240, 720, 3495, 375,
                                                  QStringLiteral("Constant Rate of Strain (CRS) Test"));
-    cmdTesting = lx::twButton(this, QStringLiteral("Consolidation"), QStringLiteral("Simulate Consolidation Test"), 240,
-                              1560, 2970, 460);
+    cmdTesting =
+        lx::twButton(this, QStringLiteral("Consolidation"), QStringLiteral("Simulate Consolidation Test"), 240, 1560, 2970, 460);
     // The test has no parametric study; the button is kept hidden as the form has it.
     cmdParamStudy = lx::twButton(this, QStringLiteral("Parametric Study"),
                                  QStringLiteral("Effect of soil parameters on consolidation behavior"), 240, 2085, 2970, 460);
     cmdParamStudy->hide();
-    CancelButton = lx::twButton(this, QStringLiteral("Cancel"), QStringLiteral("Exit & Go Back, Press F1 for Help"), 3375,
-                                1560, 1320, 460);
+    CancelButton =
+        lx::twButton(this, QStringLiteral("Cancel"), QStringLiteral("Exit & Go Back, Press F1 for Help"), 3375, 1560, 1320, 460);
     cmdHelp = lx::twButton(this, QStringLiteral("Help"), QString(), 3375, 2085, 1320, 460);
 
     connect(cmdTesting, &QPushButton::clicked, this, &dlg1DConsolidation::cmdTesting_Click);

@@ -50,7 +50,7 @@ public:
 
     QString testType;
     QString soilType;
-    lx::StoredCurve points;   // the report's own copy
+    lx::StoredCurve points; // the report's own copy
 
 private:
     void DrawReportCharts();

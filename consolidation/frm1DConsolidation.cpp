@@ -47,6 +47,6 @@ frm1DConsolidation::frm1DConsolidation(Kind kind) : lx::SetupForm(Design(kind)),
 
 void frm1DConsolidation::StartRun(const QString& soilType)
 {
-    lastScreen_ = lx::openScreen<frmScreenDAS1D>(
-        [&](frmScreenDAS1D& s) { return s.StartTest(RefNumber, TestID, soilType, ParamTexts); });
+    lastScreen_ =
+        lx::openScreen<frmScreenDAS1D>([&](frmScreenDAS1D& s) { return s.StartTest(RefNumber, TestID, soilType, ParamTexts); });
 }

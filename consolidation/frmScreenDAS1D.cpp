@@ -53,11 +53,16 @@ QRectF ButtonRow(int r) { return QRectF(4740, 480 + r * 480, 2460, 420); }
 } // namespace
 
 frmScreenDAS1D::frmScreenDAS1D()
-    : lx::ReplayScreen({.caption = QStringLiteral("One-Dimensional Consolidation"), .title = {120, 60, 7080, 330},
+    : lx::ReplayScreen({.caption = QStringLiteral("One-Dimensional Consolidation"),
+                        .title = {120, 60, 7080, 330},
                         .list = {120, 3900, 7080, 3075},
-                        .commands = {.exportData = ButtonRow(2), .report = ButtonRow(4), .help = ButtonRow(5),
-                                     .close = ButtonRow(6), .helpTip = QString()},
-                        .interval = 600, .helpTopic = QStringLiteral("html/Simulations/Sim1DConsol.htm"),
+                        .commands = {.exportData = ButtonRow(2),
+                                     .report = ButtonRow(4),
+                                     .help = ButtonRow(5),
+                                     .close = ButtonRow(6),
+                                     .helpTip = QString()},
+                        .interval = 600,
+                        .helpTopic = QStringLiteral("html/Simulations/Sim1DConsol.htm"),
                         .missingValue = QStringLiteral("a stress above zero or a void ratio")})
 {
     namespace S = lx::pictures::consolidationScreen;
@@ -67,8 +72,10 @@ frmScreenDAS1D::frmScreenDAS1D()
     PicCRSSetup = new lx::AssemblyView(this);
     PicCRSSetup->setObjectName(QStringLiteral("PicCRSSetup"));
     PicCRSSetup->setGeometry(lx::twRect(120, 480, S::PicCRSSetup.width, S::PicCRSSetup.height));
-    const std::array<std::pair<const char*, lx::pictures::TwipRect>, 4> crsLabels = {{
-        {"LVDT", S::lblLVDT}, {"Load Cell", S::lblLoadCell}, {"Transducer", S::lblTransducer}, {"Back Pressure", S::lblBackPressure}}};
+    const std::array<std::pair<const char*, lx::pictures::TwipRect>, 4> crsLabels = {{{"LVDT", S::lblLVDT},
+                                                                                      {"Load Cell", S::lblLoadCell},
+                                                                                      {"Transducer", S::lblTransducer},
+                                                                                      {"Back Pressure", S::lblBackPressure}}};
     for (size_t i = 0; i < crsLabels.size(); ++i) {
         const auto& [text, r] = crsLabels[i];
         lblCRS[i] = lx::twControl<QLabel>(PicCRSSetup, nullptr, r.left, r.top, r.width, r.height, QString::fromLatin1(text));
@@ -113,13 +120,14 @@ frmScreenDAS1D::frmScreenDAS1D()
     connect(cmdExport_et, &QPushButton::clicked, this, &frmScreenDAS1D::cmdExport_et_Click);
 
     setPointOutputs({.listLine = [this](int i) { ShowPoint(i); },
-                       .exportLine = {},
-                       .chartPoint = [this](int i) {
-                           const bool listed = IsListed(kind, i, ReplayCurve.points(), ReplayCurve(i, 0), axes.maxStress);
-                           trace1->lineTo(ReplayCurve(i, 0), ReplayCurve(i, 1), listed);
-                           trace2->lineTo(ReplayCurve(i, 2), ReplayCurve(i, 1), listed);
-                       },
-                       .animationStep = {}});
+                     .exportLine = {},
+                     .chartPoint =
+                         [this](int i) {
+                             const bool listed = IsListed(kind, i, ReplayCurve.points(), ReplayCurve(i, 0), axes.maxStress);
+                             trace1->lineTo(ReplayCurve(i, 0), ReplayCurve(i, 1), listed);
+                             trace2->lineTo(ReplayCurve(i, 2), ReplayCurve(i, 1), listed);
+                         },
+                     .animationStep = {}});
 
     PicILSetup->setAnimation(lx::assembly::consolidationLoadFrame());
     PicCRSSetup->setAnimation(lx::assembly::consolidationCRSFrame());
@@ -129,7 +137,6 @@ frmScreenDAS1D::frmScreenDAS1D()
 // The settlement chart goes first: it reads the curve and the replay of the base.
 frmScreenDAS1D::~frmScreenDAS1D() = default;
 
-
 bool frmScreenDAS1D::StartTest(float RefN, const QString& TestID, const QString& SoilType, const QStringList& valParam)
 {
     const Kind testKind = KindOfReference(RefN);
@@ -137,11 +144,14 @@ bool frmScreenDAS1D::StartTest(float RefN, const QString& TestID, const QString&
         return false;
     const lx::PointColumn columns[] = {
         {QStringLiteral("No."), 600, lx::ListView::lvwColumnLeft, QStringLiteral("No.")},
-        {QStringLiteral("Eff. Sigma(v) kPa"), 1600, lx::ListView::lvwColumnCenter, QStringLiteral("Vertical effective stress (kPa)")},
+        {QStringLiteral("Eff. Sigma(v) kPa"), 1600, lx::ListView::lvwColumnCenter,
+         QStringLiteral("Vertical effective stress (kPa)")},
         {QStringLiteral("Void ratio e"), 1200, lx::ListView::lvwColumnCenter, QStringLiteral("Void ratio - e")},
     };
-    if (!loadRun({.title = KindText(testKind) + QStringLiteral(" consolidation test: ") + SoilType, .list = columns,
-                  .columns = ScreenColumns(), .test = {basGlobal::Consolidation1DConnection, TestResultsSql(), {TestID}, TestID},
+    if (!loadRun({.title = KindText(testKind) + QStringLiteral(" consolidation test: ") + SoilType,
+                  .list = columns,
+                  .columns = ScreenColumns(),
+                  .test = {basGlobal::Consolidation1DConnection, TestResultsSql(), {TestID}, TestID},
                   .credit = testKind == Kind::CRS ? lx::activities::ConsolidationCRS : lx::activities::ConsolidationIL}))
         return false;
 
@@ -209,9 +219,10 @@ void frmScreenDAS1D::cmdReport_Click()
 {
     frm1DConsolReport* report = lx::showReportWindow<frm1DConsolReport>(
         std::make_unique<frm1DConsolReport>(),
-        [this](frm1DConsolReport& r) { r.CreateReport(KindText(kind), strSoilType, ParamTexts, ReplayCurve, ReplayCurve.points()); },
+        [this](frm1DConsolReport& r) {
+            r.CreateReport(KindText(kind), strSoilType, ParamTexts, ReplayCurve, ReplayCurve.points());
+        },
         QStringLiteral("Test Report"));
     if (report)
         lx::MoveChild(report, 0, 0);
 }
-

@@ -51,7 +51,7 @@ public:
     std::unique_ptr<consolidation::SettlementChart> settlement;
     lx::AssemblyView* PicILSetup;
     lx::AssemblyView* PicCRSSetup;
-    std::array<QLabel*, 4> lblCRS;   // "LVDT", "Load Cell", "Transducer", "Back Pressure"
+    std::array<QLabel*, 4> lblCRS; // "LVDT", "Load Cell", "Transducer", "Back Pressure"
     QPushButton* cmdeSv;
     QPushButton* cmdeLogsv;
     QPushButton* cmdExport_et;

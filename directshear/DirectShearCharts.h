@@ -19,9 +19,9 @@ using StoredCurve = BasicStoredCurve<float>;
 namespace directshear {
 
 struct ShearAxes {
-    lx::Axis horizontal;   // column 0, the standard ladder
-    lx::Axis shear;        // column 1, the standard ladder
-    lx::Axis vertical;     // column 2, the fine ladder
+    lx::Axis horizontal; // column 0, the standard ladder
+    lx::Axis shear;      // column 1, the standard ladder
+    lx::Axis vertical;   // column 2, the fine ladder
 };
 ShearAxes AxesOf(const lx::StoredCurve& points);
 

@@ -23,10 +23,10 @@ int CurvesOf(std::span<const int16_t> curveCounts, const lx::StoredCurve& points
 
 struct LegendColumn {
     QColor color;
-    QString normalStress;   // ParamTexts 5 + 2k, unchanged
-    QString voidRatio;      // ParamTexts 6 + 2k, unchanged
-    QString peak;           // the largest shear stress
-    QString horizontal;     // the displacements of the first row at the peak
+    QString normalStress; // ParamTexts 5 + 2k, unchanged
+    QString voidRatio;    // ParamTexts 6 + 2k, unchanged
+    QString peak;         // the largest shear stress
+    QString horizontal;   // the displacements of the first row at the peak
     QString vertical;
 };
 LegendColumn LegendOf(const lx::StoredCurve& points, int k, const QStringList& texts);

@@ -98,16 +98,15 @@ void ParamStudy::chooseSand(lx::Connection& connection, const lx::SoilEntry& san
             } else {
                 for (const QString& note : loaded.leftOut())
                     leftOut << name + QStringLiteral(": ") + note;
-                const int k = tests() ;
+                const int k = tests();
                 testIDs_ << id;
                 texts_[5 + 2 * k] = stress;
                 texts_[6 + 2 * k] = lx::ParamText(info.Fields(7), studyFormat);
             }
         }
         if (!canReport()) {
-            message_ = QStringLiteral("No stored test of ") + sand.name
-                       + QStringLiteral(" can be reported:\r") + leftOut.join(QStringLiteral("\r"))
-                       + QStringLiteral("\rPlease select another sand.");
+            message_ = QStringLiteral("No stored test of ") + sand.name + QStringLiteral(" can be reported:\r")
+                       + leftOut.join(QStringLiteral("\r")) + QStringLiteral("\rPlease select another sand.");
             const QString keep = message_;
             clear();
             message_ = keep;

@@ -20,10 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 dlgDSParamStudy::dlgDSParamStudy()
     : ending(lx::activities::DirectShearStudy, [this] { lx::SingleInstance<dlgDSParamStudy>::forget(this); })
@@ -36,7 +33,8 @@ dlgDSParamStudy::dlgDSParamStudy()
     Label1 = lx::twControl<QLabel>(fraParameters, "Label1", 120, 345, 1800, 255, QStringLiteral("Normal Stress (kPa):"));
     Label2 = lx::twControl<QLabel>(fraParameters, "Label2", 120, 855, 1800, 255, QStringLiteral("Void Ratio (e):"));
     for (size_t k = 0; k < 3; ++k) {
-        txtNormalStressValues[k] = lx::twControl<QLineEdit>(fraParameters, "txtNormalStressValues", 2040 + double(k) * 1140, 300, 1035, 315);
+        txtNormalStressValues[k] =
+            lx::twControl<QLineEdit>(fraParameters, "txtNormalStressValues", 2040 + double(k) * 1140, 300, 1035, 315);
         txt_e_Values[k] = lx::twControl<QLineEdit>(fraParameters, "txt_e_Values", 2040 + double(k) * 1140, 810, 1035, 315);
         txtNormalStressValues[k]->setReadOnly(true);
         txt_e_Values[k]->setReadOnly(true);
@@ -69,7 +67,8 @@ void dlgDSParamStudy::Form_Load()
         CboParOption->addItem(s.name);
     lx::makePromptList(CboParOption);
     ending.reset();
-    lx::openOrTell(connection, basGlobal::DirectShearConnection, QStringLiteral("The direct shear database could not be opened:\r"));
+    lx::openOrTell(connection, basGlobal::DirectShearConnection,
+                   QStringLiteral("The direct shear database could not be opened:\r"));
 }
 
 void dlgDSParamStudy::CboParOption_Click()
@@ -119,7 +118,4 @@ void dlgDSParamStudy::closeEvent(QCloseEvent* event)
     Form_Unload();
 }
 
-void dlgDSParamStudy::Form_Unload()
-{
-    ending.close(*this, connection);
-}
+void dlgDSParamStudy::Form_Unload() { ending.close(*this, connection); }

@@ -21,8 +21,8 @@ dlgDirectShear::dlgDirectShear()
     fraTestOption = lx::twControl<QGroupBox>(this, "fraTestOption", 150, 100, 4875, 1425, QString());
     cmdTesting = lx::twButton(fraTestOption, QStringLiteral("Assembly and Shearing"), QString(), 210, 250, 2970, 460);
     cmdParamStudy = lx::twButton(fraTestOption, QStringLiteral("Parametric Study"), QString(), 210, 820, 2970, 460);
-    CancelButton = lx::twButton(fraTestOption, QStringLiteral("Cancel"), QStringLiteral("Exit & Go Back, Press F1 for Help"), 3345,
-                                250, 1320, 460);
+    CancelButton = lx::twButton(fraTestOption, QStringLiteral("Cancel"), QStringLiteral("Exit & Go Back, Press F1 for Help"),
+                                3345, 250, 1320, 460);
     cmdHelp = lx::twButton(fraTestOption, QStringLiteral("Help"), QString(), 3345, 820, 1320, 460);
 
     connect(cmdTesting, &QPushButton::clicked, this, &dlgDirectShear::cmdTesting_Click);

@@ -43,6 +43,5 @@ frmDirectShear::frmDirectShear() : lx::SetupForm(Design()) {}
 
 void frmDirectShear::StartRun(const QString& soilType)
 {
-    lastScreen_ = lx::openScreen<frmScreenDAS_DS>(
-        [&](frmScreenDAS_DS& s) { return s.StartTest(TestID, soilType, ParamTexts); });
+    lastScreen_ = lx::openScreen<frmScreenDAS_DS>([&](frmScreenDAS_DS& s) { return s.StartTest(TestID, soilType, ParamTexts); });
 }

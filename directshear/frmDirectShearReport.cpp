@@ -27,7 +27,8 @@ constexpr double PageWidth = 7980, PageHeight = 8490;
 struct Place {
     double captionLeft, top, valueLeft;
 };
-constexpr Place ParamPlaces[5] = {{240, 1380, 2640}, {240, 1650, 2640}, {240, 1920, 2640}, {4080, 1380, 6300}, {4080, 1650, 6300}};
+constexpr Place ParamPlaces[5] = {
+    {240, 1380, 2640}, {240, 1650, 2640}, {240, 1920, 2640}, {4080, 1380, 6300}, {4080, 1650, 6300}};
 constexpr double LegendTop = 5850;
 
 lx::LegendTableLayout LegendLayout()
@@ -64,7 +65,8 @@ frmDirectShearReport::frmDirectShearReport()
     const QStringList captions = directshear::ParamCaptions();
     for (int i = 0; i < 5; ++i) {
         const Place& p = ParamPlaces[i];
-        lblParameter[size_t(i)] = page->addLabel(captions[i], p.captionLeft, p.top, Style::Body, p.valueLeft - p.captionLeft - 60, 210);
+        lblParameter[size_t(i)] =
+            page->addLabel(captions[i], p.captionLeft, p.top, Style::Body, p.valueLeft - p.captionLeft - 60, 210);
         lblParamValue[size_t(i)] = page->addLabel(QString(), p.valueLeft, p.top, Style::Body, 1320, 210);
     }
     lblCurves = page->addLabel(QStringLiteral("Shear Stress and Vertical Displacement against Horizontal Displacement:"), 180,
@@ -132,7 +134,8 @@ frmDirectShearReport* frmDirectShearReport::Open(const QString& soilType, const 
 {
     frmDirectShearReport* shown = lx::showReportWindow<frmDirectShearReport>(
         std::make_unique<frmDirectShearReport>(),
-        [&](frmDirectShearReport& r) { r.CreateReport(soilType, valParam, valPoints, curveCounts); }, QStringLiteral("Test Report"));
+        [&](frmDirectShearReport& r) { r.CreateReport(soilType, valParam, valPoints, curveCounts); },
+        QStringLiteral("Test Report"));
     if (shown)
         lx::MoveChild(shown, 0, 0);
     return shown;

@@ -48,12 +48,16 @@ QLabel* pictureCaption(QWidget* picture, const QString& text, const lx::pictures
 } // namespace
 
 frmScreenDAS_DS::frmScreenDAS_DS()
-    : lx::ReplayScreen({.caption = QStringLiteral("Direct Shear Test"), .title = {120, 60, 4800, 330},
+    : lx::ReplayScreen({.caption = QStringLiteral("Direct Shear Test"),
+                        .title = {120, 60, 4800, 330},
                         .list = {120, 3540, 4800, 3660},
-                        .commands = {.exportData = {10020, 6120, 1170, 420}, .report = {8760, 6120, 1170, 420},
-                                     .help = {8760, 6660, 1170, 420}, .close = {10020, 6660, 1170, 420},
+                        .commands = {.exportData = {10020, 6120, 1170, 420},
+                                     .report = {8760, 6120, 1170, 420},
+                                     .help = {8760, 6660, 1170, 420},
+                                     .close = {10020, 6660, 1170, 420},
                                      .helpTip = QString()},
-                        .interval = 500, .helpTopic = QStringLiteral("html/Simulations/SimDirectShear.htm")})
+                        .interval = 500,
+                        .helpTopic = QStringLiteral("html/Simulations/SimDirectShear.htm")})
 {
     namespace S = lx::pictures::directShearScreen;
     PicILSetup = new lx::AssemblyView(this);
@@ -71,17 +75,20 @@ frmScreenDAS_DS::frmScreenDAS_DS()
     directshear::LabelFrames(*picFrame1, *picFrame2, directshear::FramesOf::Screen);
 
     fraNormalStress = lx::twControl<QGroupBox>(this, "fraNormalStress", 8760, 420, 2430, 855, QString());
-    lblNormalStress = lx::twControl<QLabel>(fraNormalStress, "lblNormalStress", 120, 120, 2190, 255, QStringLiteral("Normal Stress"));
+    lblNormalStress =
+        lx::twControl<QLabel>(fraNormalStress, "lblNormalStress", 120, 120, 2190, 255, QStringLiteral("Normal Stress"));
     lblNormalStressVal = lx::twControl<QLabel>(fraNormalStress, "lblNormalStressVal", 120, 450, 2190, 285);
     lblNormalStressVal->setFont(lx::formFont(QStringLiteral("MS Sans Serif"), 9.75, true));
 
-    setPointOutputs({.listLine = [this](int k) { listPoint(k, k + 1); },
-                       .exportLine = [this](int k) { exportText.addPoint(ReplayCurve.row(k)); },
-                       .chartPoint = [this](int k) {
-                           trace1->lineTo(ReplayCurve(k, 0), ReplayCurve(k, 1));
-                           trace2->lineTo(ReplayCurve(k, 0), ReplayCurve(k, 2));
-                       },
-                       .animationStep = [this](int) { PicILSetup->apply(lx::assembly::directShearBoxPoint(PicILSetup->animation())); }});
+    setPointOutputs(
+        {.listLine = [this](int k) { listPoint(k, k + 1); },
+         .exportLine = [this](int k) { exportText.addPoint(ReplayCurve.row(k)); },
+         .chartPoint =
+             [this](int k) {
+                 trace1->lineTo(ReplayCurve(k, 0), ReplayCurve(k, 1));
+                 trace2->lineTo(ReplayCurve(k, 0), ReplayCurve(k, 2));
+             },
+         .animationStep = [this](int) { PicILSetup->apply(lx::assembly::directShearBoxPoint(PicILSetup->animation())); }});
 
     // As wide as the main window holds a child (the design had 12000 twips).
     lx::MakeChild(this, lx::LargestChildWidthTw, 8130, false);
@@ -89,7 +96,8 @@ frmScreenDAS_DS::frmScreenDAS_DS()
 
 bool frmScreenDAS_DS::StartTest(const QString& testID, const QString& soilType, const QStringList& valParam)
 {
-    if (!loadRun({.title = QStringLiteral("Direct Shear Test: ") + soilType, .list = PointColumns,
+    if (!loadRun({.title = QStringLiteral("Direct Shear Test: ") + soilType,
+                  .list = PointColumns,
                   .columns = directshear::PointColumns(),
                   .test = {basGlobal::DirectShearConnection, directshear::TestResultsSql(), {testID}, testID},
                   .credit = lx::activities::DirectShear}))
@@ -103,8 +111,8 @@ bool frmScreenDAS_DS::StartTest(const QString& testID, const QString& soilType, 
 
     PicILSetup->reset();
     const directshear::ShearAxes axes = directshear::AxesOf(ReplayCurve);
-    const lx::ReplayCharts charts = lx::setupReplayCharts(*picFrame1, *picFrame2, axes.horizontal, axes.shear, axes.vertical,
-                                                          directshear::ChartsLook());
+    const lx::ReplayCharts charts =
+        lx::setupReplayCharts(*picFrame1, *picFrame2, axes.horizontal, axes.shear, axes.vertical, directshear::ChartsLook());
     const lx::CurveStyle style1 = directshear::CurveStyleOf(directshear::CurveColor(0));
     lx::CurveStyle style2 = style1;
     style2.color = directshear::CurveColor(1);
@@ -123,4 +131,3 @@ void frmScreenDAS_DS::cmdReport_Click()
 }
 
 void frmScreenDAS_DS::showRunEnd() { PicILSetup->apply(lx::assembly::directShearBoxEnd(PicILSetup->animation())); }
-

@@ -12,10 +12,10 @@
 namespace lx {
 
 static_assert([] {
-    for (const Activity& a : {activities::TriaxialConsolidation, activities::TriaxialShear, activities::TriaxialStudy,
-                              activities::ConsolidationIL, activities::ConsolidationCRS, activities::DirectShear,
-                              activities::DirectShearStudy, activities::TrueTriaxialCube, activities::HollowCylinder,
-                              activities::TrueTriaxialStudy})
+    for (const Activity& a :
+         {activities::TriaxialConsolidation, activities::TriaxialShear, activities::TriaxialStudy, activities::ConsolidationIL,
+          activities::ConsolidationCRS, activities::DirectShear, activities::DirectShearStudy, activities::TrueTriaxialCube,
+          activities::HollowCylinder, activities::TrueTriaxialStudy})
         if (!quiz::IsActivity(a.id))
             return false;
     return activities::TriaxialConsolidation.id == quiz::GradedActivityId;
@@ -59,7 +59,8 @@ bool writeCredit(const QString& connection, const Activity& activity, double las
     // transaction open, and closing the connection rolls it back.
     quiz.ExecuteNonQuery(QStringLiteral("BEGIN IMMEDIATE"));
     Recordset rs;
-    rs.Open(QStringLiteral("SELECT * FROM QuizInfo WHERE QuizID = ") + QString::number(activity.id), quiz, adOpenDynamic, adLockOptimistic);
+    rs.Open(QStringLiteral("SELECT * FROM QuizInfo WHERE QuizID = ") + QString::number(activity.id), quiz, adOpenDynamic,
+            adLockOptimistic);
     const bool found = !rs.eof();
     if (found) {
         // A row holding numbers no quiz can have is left as it is, and its fault told.
@@ -88,7 +89,8 @@ CreditResult ActivityCredit(const Activity& activity, double lastCorrect) noexce
     bool found = false;
     auto failed = [&](const QString& why) {
         report(QStringLiteral("Your quiz file could not record this activity:\r") + ConnectionString::parse(connection).path
-                   + QStringLiteral("\r\rThe file may be read-only, moved, or not a quiz file. The scores already in it are unchanged."),
+                   + QStringLiteral(
+                       "\r\rThe file may be read-only, moved, or not a quiz file. The scores already in it are unchanged."),
                why);
         return CreditResult::Failed;
     };

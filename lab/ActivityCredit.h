@@ -13,24 +13,24 @@ struct Activity {
 };
 
 namespace activities {
-inline constexpr Activity TriaxialConsolidation{211, 202};  // the isotropic-consolidation record
-inline constexpr Activity TriaxialShear{212, 202};          // the shear data-acquisition screen
+inline constexpr Activity TriaxialConsolidation{211, 202}; // the isotropic-consolidation record
+inline constexpr Activity TriaxialShear{212, 202};         // the shear data-acquisition screen
 inline constexpr Activity TriaxialStudy{213, 203};
 inline constexpr Activity ConsolidationIL{311, 301};
 inline constexpr Activity ConsolidationCRS{312, 302};
 inline constexpr Activity DirectShear{411, 401};
 inline constexpr Activity DirectShearStudy{412, 402};
 inline constexpr Activity TrueTriaxialCube{511, 501};
-inline constexpr Activity HollowCylinder{511, 502};         // shares the cube's row
+inline constexpr Activity HollowCylinder{511, 502}; // shares the cube's row
 inline constexpr Activity TrueTriaxialStudy{512, 502};
 } // namespace activities
 
 enum class CreditResult {
-    NoQuizFile,  // QuizFileConnection is empty: nothing done
-    Credited,    // the row was updated and the button pressed
-    RowMissing,  // the file has no row for the activity: nothing written, the button pressed
-    Failed,      // the file could not be opened or written, or its row holds numbers no quiz can
-                 // have: one message naming the fault, nothing changed, no press
+    NoQuizFile, // QuizFileConnection is empty: nothing done
+    Credited,   // the row was updated and the button pressed
+    RowMissing, // the file has no row for the activity: nothing written, the button pressed
+    Failed,     // the file could not be opened or written, or its row holds numbers no quiz can
+                // have: one message naming the fault, nothing changed, no press
 };
 
 // With basGlobal::QuizFileConnection not empty: opens a connection of its own on it and, in

@@ -39,8 +39,7 @@ void SpriteChange::apply(Sprite& s) const
 }
 
 AssemblyAnimation::AssemblyAnimation(std::vector<Sprite> sprites, std::vector<AssemblyStep> steps, int interval)
-    : start_(sprites), sprites_(std::move(sprites)), steps_(std::move(steps)), startInterval_(interval),
-      interval_(interval)
+    : start_(sprites), sprites_(std::move(sprites)), steps_(std::move(steps)), startInterval_(interval), interval_(interval)
 {
     // A table naming a sprite that is not there is a programming error, found at once.
     for (const AssemblyStep& step : steps_) {
@@ -48,8 +47,8 @@ AssemblyAnimation::AssemblyAnimation(std::vector<Sprite> sprites, std::vector<As
             if (t.sprite < 0 || size_t(t.sprite) >= sprites_.size())
                 throw std::out_of_range("assembly step tests a missing sprite");
         for (const SpriteChange& c : step.then)
-            if (c.sprite < 0 || size_t(c.sprite) >= sprites_.size() ||
-                (c.onlyIf && (c.onlyIf->sprite < 0 || size_t(c.onlyIf->sprite) >= sprites_.size())))
+            if (c.sprite < 0 || size_t(c.sprite) >= sprites_.size()
+                || (c.onlyIf && (c.onlyIf->sprite < 0 || size_t(c.onlyIf->sprite) >= sprites_.size())))
                 throw std::out_of_range("assembly step changes a missing sprite");
     }
 }

@@ -13,9 +13,9 @@
 namespace lx {
 
 struct Sprite {
-    QString name;         // the control, "imgSample" or "imgSideRod(0)"
-    QString picture;      // the file the window loads, as the window names it
-    double left = 0, top = 0, width = 0, height = 0;   // twips in the picture box
+    QString name;                                    // the control, "imgSample" or "imgSideRod(0)"
+    QString picture;                                 // the file the window loads, as the window names it
+    double left = 0, top = 0, width = 0, height = 0; // twips in the picture box
     bool visible = true;
 };
 
@@ -33,7 +33,7 @@ struct SpriteChange {
     enum Kind { Show, Hide, Toggle, MoveBy, Resize, SetLeft, SetTop };
     int sprite = 0;
     Kind kind = Show;
-    double dx = 0, dy = 0;   // MoveBy: the move; Resize: width and height added; SetLeft/SetTop: dx
+    double dx = 0, dy = 0; // MoveBy: the move; Resize: width and height added; SetLeft/SetTop: dx
     std::optional<SpriteTest> onlyIf = std::nullopt;
     void apply(Sprite& s) const;
 };
@@ -42,9 +42,9 @@ struct SpriteChange {
 inline constexpr double OutOfViewLeft = 10000;
 
 struct AssemblyStep {
-    std::vector<SpriteTest> when;       // all must hold; empty: always
+    std::vector<SpriteTest> when; // all must hold; empty: always
     std::vector<SpriteChange> then;
-    int interval = 0;                   // a new timer interval in ms; 0 keeps it
+    int interval = 0; // a new timer interval in ms; 0 keeps it
 };
 
 class AssemblyAnimation {
@@ -54,7 +54,7 @@ public:
 
     // One timer tick: the index of the step performed, or -1 when no step holds.
     int tick();
-    bool finished() const;              // the next tick performs nothing
+    bool finished() const; // the next tick performs nothing
     // Makes one step's changes, whatever its conditions (a replay's move per point).
     void apply(const AssemblyStep& step);
     // Back to the sprites and interval the animation started with.
@@ -63,10 +63,10 @@ public:
     const std::vector<Sprite>& sprites() const { return sprites_; }
     const Sprite& sprite(int index) const { return sprites_.at(size_t(index)); }
     const Sprite& sprite(const QString& name) const;
-    int indexOf(const QString& name) const;   // -1 when there is none
+    int indexOf(const QString& name) const; // -1 when there is none
     const std::vector<AssemblyStep>& steps() const { return steps_; }
     int interval() const { return interval_; }
-    int ticks() const { return ticks_; }      // ticks that performed a step since the start
+    int ticks() const { return ticks_; } // ticks that performed a step since the start
 
 private:
     int firstHolding() const;

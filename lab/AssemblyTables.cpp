@@ -71,9 +71,9 @@ AssemblyAnimation consolidation(const QString& kind)
     for (int i = 0; i < 6; ++i)
         nut[i] = t.add(indexed("imgSideRodNut", i), d + "SideRodNut.gif", C::imgSideRodNut[i], false);
     const int topRod = t.add(QStringLiteral("imgCRSTopRod"), d + "CRSTopRod.gif", C::imgCRSTopRod, true);
-    const int topRodHidden = t.add(QStringLiteral("imgCRSTopRodHidden"),
-                                   QStringLiteral(":/forms/frm1DConsolidation/imgCRSTopRodHidden.png"),
-                                   C::imgCRSTopRodHidden, false);
+    const int topRodHidden =
+        t.add(QStringLiteral("imgCRSTopRodHidden"), QStringLiteral(":/forms/frm1DConsolidation/imgCRSTopRodHidden.png"),
+              C::imgCRSTopRodHidden, false);
 
     // The steps that test a kind exist only for that kind.
     if (il)
@@ -142,10 +142,10 @@ AssemblyAnimation hollowCylinder()
 {
     namespace H = L::trueTriaxial;
     const auto picture = [](int n) { return QStringLiteral(":/forms/frmTTT/imgHCT_%1.png").arg(n); };
-    const L::TwipRect rects[] = {H::imgHCT_1, H::imgHCT_2, H::imgHCT_3, H::imgHCT_4, H::imgHCT_5,
-                                 H::imgHCT_6, H::imgHCT_7, H::imgHCT_8};
+    const L::TwipRect rects[] = {H::imgHCT_1, H::imgHCT_2, H::imgHCT_3, H::imgHCT_4,
+                                 H::imgHCT_5, H::imgHCT_6, H::imgHCT_7, H::imgHCT_8};
     Table t;
-    int hct[16] = {};   // imgHCT_1 .. imgHCT_15 by number; imgHCT_9 is an array of four
+    int hct[16] = {}; // imgHCT_1 .. imgHCT_15 by number; imgHCT_9 is an array of four
     int nine[4];
     for (int n = 1; n <= 8; ++n)
         hct[n] = t.add(QStringLiteral("imgHCT_%1").arg(n), picture(n), rects[n - 1], false);
@@ -164,13 +164,12 @@ AssemblyAnimation hollowCylinder()
     t.step({hidden(hct[5])}, {show(hct[5])});
     t.step({hidden(hct[6])}, {moveOut(hct[5]), show(hct[6])});
     t.step({hidden(hct[7])}, {show(hct[7])});
-    t.step({hidden(hct[8])},
-           {moveOut(hct[1]), moveOut(hct[2]), moveOut(hct[4]), moveOut(hct[6]), moveOut(hct[7]), show(hct[8])}, 800);
+    t.step({hidden(hct[8])}, {moveOut(hct[1]), moveOut(hct[2]), moveOut(hct[4]), moveOut(hct[6]), moveOut(hct[7]), show(hct[8])},
+           800);
     for (int k = 0; k < 4; ++k)
         t.step({hidden(nine[k])}, {show(nine[k])});
     t.step({hidden(hct[10])},
-           {moveOut(hct[8]), moveOut(nine[0]), moveOut(nine[1]), moveOut(nine[2]), moveOut(nine[3]), show(hct[10])},
-           1500);
+           {moveOut(hct[8]), moveOut(nine[0]), moveOut(nine[1]), moveOut(nine[2]), moveOut(nine[3]), show(hct[10])}, 1500);
     t.step({hidden(hct[11])}, {show(hct[11])});
     t.step({leftIs(hct[10], H::imgHCT_10LoadedLeft)}, {setLeft(hct[10], H::imgHCT_10.left)});
     t.step({hidden(hct[12])}, {show(hct[12])});
@@ -243,8 +242,7 @@ AssemblyAnimation consolidationLoadFrame()
     return t.done(600);
 }
 
-AssemblyStep consolidationWeights(const AssemblyAnimation& frame, const std::vector<int>& show,
-                                  const std::vector<int>& hide)
+AssemblyStep consolidationWeights(const AssemblyAnimation& frame, const std::vector<int>& show, const std::vector<int>& hide)
 {
     AssemblyStep step;
     const auto weight = [&](int i) { return i >= 0 && i < ConsolidationWeights ? frame.indexOf(indexed("imgLoad", i)) : -1; };
@@ -260,8 +258,8 @@ AssemblyStep consolidationWeights(const AssemblyAnimation& frame, const std::vec
 AssemblyAnimation consolidationCRSFrame()
 {
     Table t;
-    t.add(QStringLiteral("imgCRS"), QStringLiteral("\\Pictures\\1DConsol\\CRSLoadingFrame.gif"),
-          L::consolidationScreen::imgCRS, true);
+    t.add(QStringLiteral("imgCRS"), QStringLiteral("\\Pictures\\1DConsol\\CRSLoadingFrame.gif"), L::consolidationScreen::imgCRS,
+          true);
     return t.done(600);
 }
 

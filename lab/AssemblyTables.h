@@ -38,8 +38,7 @@ AssemblyAnimation consolidationLoadFrame();
 inline constexpr int ConsolidationWeights = 14;
 // The step that puts weights on the hanger and takes others off, by weight index; an index
 // outside 0 .. 13 has no picture and is left out.
-AssemblyStep consolidationWeights(const AssemblyAnimation& frame, const std::vector<int>& show,
-                                  const std::vector<int>& hide);
+AssemblyStep consolidationWeights(const AssemblyAnimation& frame, const std::vector<int>& show, const std::vector<int>& hide);
 // frmScreenDAS1D.PicCRSSetup: the constant-rate-of-strain loading frame (imgCRS).
 AssemblyAnimation consolidationCRSFrame();
 

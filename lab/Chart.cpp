@@ -24,15 +24,14 @@ GridStyle logGrid()
 }
 
 Chart::Chart(PictureBox& surface, Axis x, Axis y)
-    : surface_(&surface), x_(checkedAxis(x.min, x.max)), y_(checkedAxis(y.min, y.max)),
-      sx_(x_.scale(surface.ScaleWidth())), sy_(y_.scale(surface.ScaleHeight()))
-{
-}
+    : surface_(&surface),
+      x_(checkedAxis(x.min, x.max)),
+      y_(checkedAxis(y.min, y.max)),
+      sx_(x_.scale(surface.ScaleWidth())),
+      sy_(y_.scale(surface.ScaleHeight()))
+{}
 
-QPointF Chart::map(float x, float y) const
-{
-    return {double((x - x_.min) * sx_), double((y_.max - y) * sy_)};
-}
+QPointF Chart::map(float x, float y) const { return {double((x - x_.min) * sx_), double((y_.max - y) * sy_)}; }
 
 void Chart::clear() const
 {

@@ -19,11 +19,11 @@ namespace lx {
 class PictureBox;
 
 struct GridStyle {
-    int verticalLines = 8;      // at k * W / n for k = 1 .. n (the last on the right edge)
-    int horizontalLines = 3;    // at k * H / (n + 1) for k = 1 .. n
+    int verticalLines = 8;   // at k * W / n for k = 1 .. n (the last on the right edge)
+    int horizontalLines = 3; // at k * H / (n + 1) for k = 1 .. n
     QColor verticalColor = Qt::black;
     QColor horizontalColor = Qt::black;
-    bool wholeSteps = false;    // the spacing rounded to whole units first (halves to even)
+    bool wholeSteps = false; // the spacing rounded to whole units first (halves to even)
     // Further vertical lines at fractions of the width, in their own colours.
     struct Line {
         double fraction;
@@ -38,21 +38,21 @@ struct GridStyle {
 GridStyle logGrid();
 
 struct MarkerStyle {
-    QString text = QStringLiteral("*");   // empty: no marker
-    QPointF firstOffset{-40, -70};        // the marker of a curve's first point
-    QPointF offset{-40, -70};             // every later marker
-    QColor color;                         // invalid: the surface's text colour
+    QString text = QStringLiteral("*"); // empty: no marker
+    QPointF firstOffset{-40, -70};      // the marker of a curve's first point
+    QPointF offset{-40, -70};           // every later marker
+    QColor color;                       // invalid: the surface's text colour
 };
 
 struct CurveStyle {
     QColor color = Qt::black;
-    int width = 2;                        // pixels
+    int width = 2; // pixels
     MarkerStyle marker = {};
 };
 
 struct Curve {
     std::span<const float> x;
-    std::span<const float> y;             // as many values as x (the shorter decides)
+    std::span<const float> y; // as many values as x (the shorter decides)
     CurveStyle style = {};
     bool thinned = false;                 // only the points of thinnedPoints()
     std::function<bool(int)> marked = {}; // which drawn points carry a marker; empty: all

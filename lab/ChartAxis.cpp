@@ -126,9 +126,10 @@ Axis reportXAxis(float max, int lastRung)
 {
     static const std::vector<float> standard =
         ladder({10, 20, 30, 40, 80, 100, 200, 400, 800, 1200, 1600, 2000, 4000, 6000, 8000, 10000}, 10000, 30000);
-    const std::vector<float> rungs = lastRung == 30000
-        ? standard
-        : ladder({10, 20, 30, 40, 80, 100, 200, 400, 800, 1200, 1600, 2000, 4000, 6000, 8000, 10000}, 10000, lastRung);
+    const std::vector<float> rungs =
+        lastRung == 30000
+            ? standard
+            : ladder({10, 20, 30, 40, 80, 100, 200, 400, 800, 1200, 1600, 2000, 4000, 6000, 8000, 10000}, 10000, lastRung);
     return checkedAxis(0, firstAtLeast(rungs, max));
 }
 
@@ -143,9 +144,8 @@ Axis reportSecondAxis(float min, float max, int lastRung)
 {
     static const std::vector<float> maxima =
         ladder({5, 10, 20, 40, 80, 100, 200, 400, 800, 1200, 1600, 2000, 4000, 6000, 8000, 10000}, 10000, 410000);
-    const std::vector<float> minima = ladder(
-        {-10, -20, -40, -80, -100, -200, -400, -800, -1200, -1600, -2000, -4000, -6000, -8000, -10000}, -10000,
-        lastRung);
+    const std::vector<float> minima =
+        ladder({-10, -20, -40, -80, -100, -200, -400, -800, -1200, -1600, -2000, -4000, -6000, -8000, -10000}, -10000, lastRung);
     float low;
     if (min == 0)
         low = 0;

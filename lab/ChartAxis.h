@@ -40,10 +40,7 @@ float dataMax(std::initializer_list<std::span<const float>> columns);
 enum class Ladder { Standard, Small, Fine };
 Axis niceAxis(float min, float max, Ladder ladder = Ladder::Standard);
 Axis niceAxis(std::initializer_list<std::span<const float>> columns, Ladder ladder = Ladder::Standard);
-inline Axis niceAxis(std::span<const float> column, Ladder ladder = Ladder::Standard)
-{
-    return niceAxis({column}, ladder);
-}
+inline Axis niceAxis(std::span<const float> column, Ladder ladder = Ladder::Standard) { return niceAxis({column}, ladder); }
 
 // The log axis of the consolidation charts (values are base-10 logarithms): a window of
 // three decades chosen by the largest value, 0 to 3 up to 2.999, 1 to 4 up to 3.999,

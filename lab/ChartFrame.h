@@ -20,14 +20,14 @@ class LegendMark;
 class PictureBox;
 
 struct ChartFrameLayout {
-    QRectF frame;                       // the frame in its parent (left, top, width, height)
-    QRectF surface;                     // picDraw in the frame
-    std::array<double, 5> xTickLefts;   // lblX(0 .. 4)
+    QRectF frame;                     // the frame in its parent (left, top, width, height)
+    QRectF surface;                   // picDraw in the frame
+    std::array<double, 5> xTickLefts; // lblX(0 .. 4)
     double xTickTop;
     double yTickLeft;
-    std::array<double, 5> yTickTops;    // lblY(0 .. 4), index 0 lowest
+    std::array<double, 5> yTickTops; // lblY(0 .. 4), index 0 lowest
     double tickWidth = 555, tickHeight = 195;
-    double yTickWidth = 0;              // 0: tickWidth
+    double yTickWidth = 0; // 0: tickWidth
     QRectF title, unit, xName;
     // The second curve's title (lblTitle2); an empty rectangle: none.
     QRectF secondTitle = {};

@@ -54,8 +54,7 @@ QStringList ParamTexts(Recordset& row, std::span<const ParamSlot> table, int box
     });
 }
 
-QStringList ParamTexts(std::span<const double> values, std::span<const ParamSlot> table, int boxCount,
-                       const ParamFormat& format)
+QStringList ParamTexts(std::span<const double> values, std::span<const ParamSlot> table, int boxCount, const ParamFormat& format)
 {
     return fill(table, boxCount, format, [&](const ParamSlot& s) {
         if (s.position < 0 || size_t(s.position) >= values.size())

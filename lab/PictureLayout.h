@@ -20,13 +20,13 @@ struct TwipRect {
 // plate's bushing (in front of the ram) and the radial strain belt. The specimen is
 // shown stretched to its width, which the replay widens.
 namespace triaxialScreen {
-inline constexpr TwipRect PicTesting{0, 0, 2610, 4410};  // size the pictures fill
+inline constexpr TwipRect PicTesting{0, 0, 2610, 4410}; // size the pictures fill
 inline constexpr TwipRect imgTestBack{210, -1470, 2190, 5880};
 inline constexpr TwipRect imgSample{1090, 1800, 690, 1320};
 inline constexpr TwipRect imgTestFore{945, 1200, 900, 750};
 inline constexpr TwipRect imgRing1{840, 1475, 1080, 150};
 inline constexpr TwipRect imgRing2{840, 2350, 1095, 150};
-inline constexpr int specimenAxis = 1435;  // the cell's axis (centre of imgSample)
+inline constexpr int specimenAxis = 1435; // the cell's axis (centre of imgSample)
 } // namespace triaxialScreen
 
 // frmTriaxialCell: Triaxial.gif painted at (0, 0) scaled to 5640 x 6720.
@@ -50,7 +50,7 @@ inline constexpr double twipsPerMm = 88.5;
 // 0.1 mm: line k is k tenths short of the main-scale mark 2k mm past the one at its zero.
 inline constexpr int vernierDivisions = 10;
 inline constexpr double vernierDivisionMm = 1.9;
-inline constexpr TwipRect PicIC1{4650, 700, 3375, 3690};  // isotropicstress.gif, unscaled
+inline constexpr TwipRect PicIC1{4650, 700, 3375, 3690}; // isotropicstress.gif, unscaled
 } // namespace measurement
 
 // frm1DConsolidation.Picture1 (5900 x 5350): the assembly, design positions. The
@@ -71,8 +71,10 @@ inline constexpr TwipRect imgCell{840, -1700, 4140, 1680};
 inline constexpr TwipRect imgAssembledOedo{840, 2280, 4110, 1650};
 inline constexpr TwipRect imgAssembledCRS{550, 2280, 5040, 2325};
 inline constexpr TwipRect imgCRSTop{555, 1095, 4680, 1440};
-inline constexpr TwipRect imgSideRod[4] = {
-    {3840, 2200, 105, 1725}, {4950, 2050, 105, 1725}, {1920, 2200, 105, 1725}, {740, 2060, 105, 1725}};
+inline constexpr TwipRect imgSideRod[4] = {{3840, 2200, 105, 1725},
+                                           {4950, 2050, 105, 1725},
+                                           {1920, 2200, 105, 1725},
+                                           {740, 2060, 105, 1725}};
 inline constexpr TwipRect imgSideRodNut[6] = {{3765, 1680, 240, 165}, {4850, 1560, 240, 165}, {1845, 1680, 240, 165},
                                               {700, 1560, 240, 165},  {2040, 1500, 240, 165}, {3580, 1500, 240, 165}};
 inline constexpr TwipRect imgCRSTopRod{2620, -1960, 555, 1740};
@@ -80,13 +82,13 @@ inline constexpr TwipRect imgCRSTopRodHidden{2640, 2160, 525, 480};
 // Where the moving parts end up (tops; the porous stone's left).
 inline constexpr int sampleFinalTop = 3050;
 inline constexpr int steelRingFinalTop = 3100;
-inline constexpr int sampleInLiftedTop = 3000;  // incremental loading lifts it for the porous stone
+inline constexpr int sampleInLiftedTop = 3000; // incremental loading lifts it for the porous stone
 inline constexpr int porousStoneFinalLeft = 1730;
 inline constexpr int plungerFinalTopIL = 2650, ballFinalTopIL = 2410;
 inline constexpr int plungerFinalTopCRS = 2850, ballFinalTopCRS = 2610;
 inline constexpr int cellFinalTop = 2300;
 inline constexpr int crsTopRodFinalTop = 40;
-inline constexpr int axis = 2930;  // the oedometer's axis
+inline constexpr int axis = 2930; // the oedometer's axis
 } // namespace consolidationAssembly
 
 // frmScreenDAS1D: the apparatus pictures (placement free, 4500 x 3300 each box).
@@ -94,13 +96,13 @@ inline constexpr int axis = 2930;  // the oedometer's axis
 namespace consolidationScreen {
 inline constexpr TwipRect PicILSetup{0, 0, 4500, 3300};
 inline constexpr TwipRect imgOedometer{0, 0, 4500, 3300};   // Base.gif: frame, dial gauge
-inline constexpr TwipRect imgAssembly{180, 2190, 840, 750};  // AssemblySmall.gif: the cell
-inline constexpr TwipRect imgArm{0, 450, 4500, 2550};        // arm.gif: lever, hanger
+inline constexpr TwipRect imgAssembly{180, 2190, 840, 750}; // AssemblySmall.gif: the cell
+inline constexpr TwipRect imgArm{0, 450, 4500, 2550};       // arm.gif: lever, hanger
 // imgLoad(i), one slotted weight each, stacked upwards on the hanger from i = 0.
 inline constexpr TwipRect imgLoad0{3720, 2745, 510, 120};
-inline constexpr int imgLoadStep = -120;  // top of imgLoad(i) = imgLoad0.top + i * imgLoadStep
+inline constexpr int imgLoadStep = -120; // top of imgLoad(i) = imgLoad0.top + i * imgLoadStep
 inline constexpr TwipRect PicCRSSetup{0, 0, 4500, 3300};
-inline constexpr TwipRect imgCRS{0, 0, 4500, 3300};  // CRSLoadingFrame.gif
+inline constexpr TwipRect imgCRS{0, 0, 4500, 3300}; // CRSLoadingFrame.gif
 // Captions placed over imgCRS, each beside the part it names.
 inline constexpr TwipRect lblLVDT{3300, 760, 1100, 240};
 inline constexpr TwipRect lblLoadCell{3300, 440, 1150, 240};
@@ -139,8 +141,8 @@ namespace directShearScreen {
 inline constexpr TwipRect PicILSetup{0, 0, 4800, 3000};
 inline constexpr TwipRect imgDSBottom{0, 0, 4800, 3000};       // DSBottomFull.gif: bed, lower half, horizontal LVDT
 inline constexpr TwipRect imgDSTop{300, 1185, 2800, 645};      // DSTopFull.gif: upper half with sand, plate, ball
-inline constexpr TwipRect imgTopWeight{1275, 150, 1050, 1200};  // normal load hanger and vertical LVDT
-inline constexpr TwipRect imgBeadHose{450, 2325, 2700, 180};    // BeadHose.gif: the carriage's ball race
+inline constexpr TwipRect imgTopWeight{1275, 150, 1050, 1200}; // normal load hanger and vertical LVDT
+inline constexpr TwipRect imgBeadHose{450, 2325, 2700, 180};   // BeadHose.gif: the carriage's ball race
 inline constexpr TwipRect imgBeads1{510, 2355, 2580, 120};
 inline constexpr TwipRect imgBeads2{510, 2355, 2580, 120};
 // The post of the horizontal LVDT and the bracket of the vertical one, which the captions clear.
@@ -156,8 +158,8 @@ inline constexpr TwipRect lblHorizontalLVDT{3180, 1920, 1240, 560};
 // hollow-cylinder sketches stack in their numbering order, back to front.
 namespace trueTriaxial {
 inline constexpr TwipRect imgTTT{20, 1635, 5760, 4320};        // TTT_0.jpg ... TTT_10.jpg, stretched
-inline constexpr TwipRect dlgImgAssembly{0, 0, 2565, 2160};     // Assmbly.jpg, Sketch_1.jpg, stretched
-inline constexpr TwipRect screenImgTTT{3910, 525, 3400, 2900};  // TTT_10.jpg, Sketch_2.jpg, stretched
+inline constexpr TwipRect dlgImgAssembly{0, 0, 2565, 2160};    // Assmbly.jpg, Sketch_1.jpg, stretched
+inline constexpr TwipRect screenImgTTT{3910, 525, 3400, 2900}; // TTT_10.jpg, Sketch_2.jpg, stretched
 // The hollow-cylinder sketches; imgHCT_10 at its final place (it waits at Left 3800).
 inline constexpr TwipRect imgHCT_1{1680, 5145, 2415, 585};
 inline constexpr TwipRect imgHCT_2{1680, 5200, 2445, 540};
@@ -167,8 +169,10 @@ inline constexpr TwipRect imgHCT_5{2070, 1095, 1635, 465};
 inline constexpr TwipRect imgHCT_6{1660, 1060, 2430, 525};
 inline constexpr TwipRect imgHCT_7{2070, 1000, 1635, 195};
 inline constexpr TwipRect imgHCT_8{1680, 1020, 2430, 4710};
-inline constexpr TwipRect imgHCT_9[4] = {{1650, 5470, 2490, 210}, {1650, 5400, 2490, 210},
-                                         {1650, 1320, 2490, 210}, {1650, 1240, 2490, 210}};
+inline constexpr TwipRect imgHCT_9[4] = {{1650, 5470, 2490, 210},
+                                         {1650, 5400, 2490, 210},
+                                         {1650, 1320, 2490, 210},
+                                         {1650, 1240, 2490, 210}};
 inline constexpr TwipRect imgHCT_10{1965, 1530, 1860, 3465};
 inline constexpr int imgHCT_10LoadedLeft = 3800;
 inline constexpr TwipRect imgHCT_11{1470, 4830, 2820, 900};

@@ -17,8 +17,8 @@ namespace lx {
 
 struct PointColumn {
     QString listHeader;
-    double width;              // twips
-    int alignment;             // ListView::lvwColumnLeft, lvwColumnRight or lvwColumnCenter
+    double width;  // twips
+    int alignment; // ListView::lvwColumnLeft, lvwColumnRight or lvwColumnCenter
     QString exportHeader;
 };
 

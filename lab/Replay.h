@@ -20,7 +20,7 @@ struct PointOutputs {
 };
 
 struct ReplayOutputs : PointOutputs {
-    std::function<void()> finished;           // once, on the step after the last point
+    std::function<void()> finished; // once, on the step after the last point
 };
 
 class Replay {

@@ -30,8 +30,8 @@ QStringList replayNotes(const LoadedTest& loaded, const QString& testName, const
 {
     QStringList notes = loaded.leftOut();
     if (loaded.skipped > 0)
-        notes << QString::number(loaded.skipped) + QStringLiteral(" stored point(s) without ") + missingValue +
-                     QStringLiteral(" are left out.");
+        notes << QString::number(loaded.skipped) + QStringLiteral(" stored point(s) without ") + missingValue
+                     + QStringLiteral(" are left out.");
     if (loaded.cut)
         notes << QStringLiteral("The test %1 holds more than %2 points: the first %2 are replayed.").arg(testName).arg(ScreenCap);
     return notes;

@@ -44,23 +44,23 @@ struct ScreenCommandPlaces {
 
 // What a screen is whatever test it replays.
 struct ReplayScreenDesign {
-    QString caption;                           // the window's caption; empty: the run's title names the window
-    QRectF title;                              // the title label, twips
-    QRectF list;                               // the point list, twips
+    QString caption; // the window's caption; empty: the run's title names the window
+    QRectF title;    // the title label, twips
+    QRectF list;     // the point list, twips
     ScreenCommandPlaces commands;
-    int interval = 200;                        // ms between replayed points
-    QString helpTopic;                         // what Help shows
+    int interval = 200; // ms between replayed points
+    QString helpTopic;  // what Help shows
     // What a stored point left out for a missing value lacks, as the student is told.
     QString missingValue = QStringLiteral("a value in every column");
 };
 
 // One run: the test and how it is shown.
 struct ReplayRun {
-    QString title;                             // the title label and the export text's first line
-    std::span<const PointColumn> list;         // the list's and the export's columns
-    ColumnMap columns;                         // the curve's, capped at ScreenCap
+    QString title;                     // the title label and the export text's first line
+    std::span<const PointColumn> list; // the list's and the export's columns
+    ColumnMap columns;                 // the curve's, capped at ScreenCap
     StoredTestQuery test;
-    Activity credit;                           // what closing the screen after the run credits
+    Activity credit; // what closing the screen after the run credits
 };
 
 // The two charts of a screen that shows two curves over one horizontal axis: the second
@@ -71,7 +71,7 @@ struct ReplayCharts {
     Chart chart2;
 };
 struct ReplayChartsLook {
-    int xDecimals = -1, y1Decimals = -1, y2Decimals = -1;   // of the tick captions (-1: shortest)
+    int xDecimals = -1, y1Decimals = -1, y2Decimals = -1; // of the tick captions (-1: shortest)
     GridStyle grid;
 };
 ReplayCharts setupReplayCharts(ChartFrame& frame1, ChartFrame& frame2, const Axis& x, const Axis& y1, const Axis& y2,
@@ -140,7 +140,7 @@ private:
     const QString helpTopic;
     const QString missingValue;
     Activity credit{};
-    bool creditDue = false;                    // a screen that never ran earns no credit
+    bool creditDue = false; // a screen that never ran earns no credit
 };
 
 } // namespace lx

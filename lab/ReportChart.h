@@ -44,8 +44,8 @@ ReportChartAxes secondChartAxes(std::span<const float> strain, std::span<const f
 CurveStyle reportCurveStyle(int qbColor, bool markers = true);
 
 struct ReportChartOptions {
-    GridStyle grid = {};   // black, fractional steps
-    int xDecimals = -1;    // tick captions rounded first (halves to even); -1: the shortest text
+    GridStyle grid = {}; // black, fractional steps
+    int xDecimals = -1;  // tick captions rounded first (halves to even); -1: the shortest text
     int yDecimals = -1;
 };
 

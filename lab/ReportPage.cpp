@@ -29,8 +29,7 @@ QFont ReportPage::font(Style style)
     return formFont(face, 8.25);
 }
 
-ReportPage::ReportPage(double widthTw, double heightTw, QWidget* parent)
-    : QWidget(parent)
+ReportPage::ReportPage(double widthTw, double heightTw, QWidget* parent) : QWidget(parent)
 {
     setFixedSize(tw(widthTw), tw(heightTw));
     setAutoFillBackground(false);
@@ -77,9 +76,9 @@ LegendTable ReportPage::addLegendTable(const LegendTableLayout& layout)
     const double captionWidth =
         layout.captionWidth > 0 ? layout.captionWidth : std::max(0.0, layout.firstColumnLeft - layout.captionLeft - 60);
     for (const LegendTableLayout::Row& row : layout.rows)
-        t.captions.push_back(row.heading ? addLabel(row.caption, layout.headingLeft, row.top, Style::Heading)
-                                         : addLabel(row.caption, layout.captionLeft, row.top, Style::Body, captionWidth,
-                                                    layout.rowHeight));
+        t.captions.push_back(
+            row.heading ? addLabel(row.caption, layout.headingLeft, row.top, Style::Heading)
+                        : addLabel(row.caption, layout.captionLeft, row.top, Style::Body, captionWidth, layout.rowHeight));
     for (int k = 0; k < layout.columns; ++k) {
         const double left = layout.firstColumnLeft + k * layout.columnStep;
         const double middle = left + layout.columnWidth / 2;
@@ -156,8 +155,8 @@ private:
 
 } // namespace
 
-QLineEdit* ReportPage::addTitle(double left, double top, double width, double height, Qt::Alignment alignment,
-                                double spanLeft, double spanWidth)
+QLineEdit* ReportPage::addTitle(double left, double top, double width, double height, Qt::Alignment alignment, double spanLeft,
+                                double spanWidth)
 {
     auto* title = new TitleBox(twRect(left, top, width, height), twRect(spanLeft, top, spanWidth, height), this);
     title->setAlignment(alignment);
@@ -198,24 +197,27 @@ bool ReportPage::print(const QString& documentName)
     printer.setDocName(documentName);
     PrintDialogRequest request;
     request.title = QStringLiteral("Print Report");
-    request.allowPageRange = false;   // one page
+    request.allowPageRange = false; // one page
     if (!printers().choosePrinter(printer, request))
         return false;
 
     QString why;
-    const bool printed = printPages(printer, [this](QPagedPaintDevice& device) {
-        QPainter painter;
-        if (!painter.begin(&device))
-            return false;
-        // Twips are 1/1440 inch: the page keeps its size in inches unless the paper is smaller.
-        const QRect paper = painter.viewport();
-        const double pixelsPerInch = 1440.0 / TwipsPerPixel;
-        double k = device.logicalDpiX() / pixelsPerInch;
-        k = std::min({k, paper.width() / double(width()), paper.height() / double(height())});
-        painter.scale(k, k);
-        renderPage(painter);
-        return painter.end();
-    }, &why);
+    const bool printed = printPages(
+        printer,
+        [this](QPagedPaintDevice& device) {
+            QPainter painter;
+            if (!painter.begin(&device))
+                return false;
+            // Twips are 1/1440 inch: the page keeps its size in inches unless the paper is smaller.
+            const QRect paper = painter.viewport();
+            const double pixelsPerInch = 1440.0 / TwipsPerPixel;
+            double k = device.logicalDpiX() / pixelsPerInch;
+            k = std::min({k, paper.width() / double(width()), paper.height() / double(height())});
+            painter.scale(k, k);
+            renderPage(painter);
+            return painter.end();
+        },
+        &why);
     if (!printed) {
         messages().msgBox(printFailureMessage(QStringLiteral("The report"), printer, why), vbOKOnly | vbExclamation,
                           QStringLiteral("Print Report"));

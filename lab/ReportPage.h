@@ -24,32 +24,32 @@ class PictureBox;
 // curve in each row (the direct shear report's three columns, the true triaxial report's
 // seven). Rows marked as headings ("Failure Conditions:") carry no values. All in twips.
 struct LegendTableLayout {
-    QString heading;                  // "Legend;", a heading at (headingLeft, top)
+    QString heading; // "Legend;", a heading at (headingLeft, top)
     double headingLeft = 180;
     double top = 0;
-    double lineTop = 0;               // the legend lines' height on the page
+    double lineTop = 0; // the legend lines' height on the page
     double lineLength = 660;
     int lineWidth = 2;
     int columns = 1;
-    double firstColumnLeft = 0;       // the columns' left edges: first + k * columnStep
+    double firstColumnLeft = 0; // the columns' left edges: first + k * columnStep
     double columnStep = 0;
-    double columnWidth = 0;           // values are centred in it, and so is the line
+    double columnWidth = 0; // values are centred in it, and so is the line
     double captionLeft = 420;
-    double captionWidth = 0;          // 0: up to the first column
+    double captionWidth = 0; // 0: up to the first column
     double rowHeight = 210;
     struct Row {
         QString caption;
         double top;
-        bool heading = false;         // a heading at headingLeft, without values
+        bool heading = false; // a heading at headingLeft, without values
     };
     std::vector<Row> rows;
 };
 
 struct LegendTable {
     QLabel* heading = nullptr;
-    std::vector<QLabel*> captions;              // one per row
-    std::vector<LegendMark*> lines;             // one per column, hidden until set
-    std::vector<std::vector<QLabel*>> values;   // values[column][row]; null in heading rows
+    std::vector<QLabel*> captions;            // one per row
+    std::vector<LegendMark*> lines;           // one per column, hidden until set
+    std::vector<std::vector<QLabel*>> values; // values[column][row]; null in heading rows
     // Shows column k's line in the curve's colour and writes its values into the rows
     // that take values, in order; missing texts leave their rows empty.
     void setColumn(int k, const QColor& color, const QStringList& texts) const;
@@ -81,8 +81,8 @@ public:
     // The report's title: an editable line in the title face at its place, whose text always
     // shows whole. A text longer than the box widens it to the span from spanLeft, spanWidth
     // wide (the page's rules), and one longer still is set smaller, down to the body face's size.
-    QLineEdit* addTitle(double left, double top, double width, double height, Qt::Alignment alignment,
-                        double spanLeft, double spanWidth);
+    QLineEdit* addTitle(double left, double top, double width, double height, Qt::Alignment alignment, double spanLeft,
+                        double spanWidth);
 
     // A horizontal rule from x1 to x2 at y, width in pixels.
     struct Rule {

@@ -12,8 +12,7 @@
 
 namespace lx {
 
-ReportWindow::ReportWindow(const QString& caption, double clientWidthTw, double clientHeightTw, QWidget* parent)
-    : QWidget(parent)
+ReportWindow::ReportWindow(const QString& caption, double clientWidthTw, double clientHeightTw, QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(caption);
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
@@ -24,13 +23,9 @@ ReportWindow::ReportWindow(const QString& caption, double clientWidthTw, double 
     setAutoFillBackground(true);
 }
 
-void ReportWindow::Form_Load()
-{
-    setLoamixIcon(this);
-}
+void ReportWindow::Form_Load() { setLoamixIcon(this); }
 
-QWidget* showReportWindow(std::unique_ptr<QWidget> window, const std::function<void()>& fill,
-                          const QString& messageTitle)
+QWidget* showReportWindow(std::unique_ptr<QWidget> window, const std::function<void()>& fill, const QString& messageTitle)
 {
     QString failure;
     try {
@@ -49,8 +44,7 @@ QWidget* showReportWindow(std::unique_ptr<QWidget> window, const std::function<v
         failure = QStringLiteral("An unexpected error occurred.");
     }
     window.reset();
-    messages().msgBox(QStringLiteral("The report could not be created.\r") + failure, vbOKOnly | vbCritical,
-                      messageTitle);
+    messages().msgBox(QStringLiteral("The report could not be created.\r") + failure, vbOKOnly | vbCritical, messageTitle);
     return nullptr;
 }
 

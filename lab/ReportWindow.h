@@ -23,16 +23,14 @@ public:
 // then the window is shown as a child window of the main window and returned. Any failure
 // shows "The report could not be created." and the reason in a message titled
 // messageTitle, discards the half-made window and returns null; the program goes on.
-QWidget* showReportWindow(std::unique_ptr<QWidget> window, const std::function<void()>& fill,
-                          const QString& messageTitle);
+QWidget* showReportWindow(std::unique_ptr<QWidget> window, const std::function<void()>& fill, const QString& messageTitle);
 
 template <typename Form>
-Form* showReportWindow(std::unique_ptr<Form> window, const std::function<void(Form&)>& fill,
-                       const QString& messageTitle)
+Form* showReportWindow(std::unique_ptr<Form> window, const std::function<void(Form&)>& fill, const QString& messageTitle)
 {
     Form& form = *window;
-    return static_cast<Form*>(showReportWindow(std::unique_ptr<QWidget>(std::move(window)),
-                                               [&] { fill(form); }, messageTitle));
+    return static_cast<Form*>(showReportWindow(
+        std::unique_ptr<QWidget>(std::move(window)), [&] { fill(form); }, messageTitle));
 }
 
 } // namespace lx

@@ -130,8 +130,8 @@ SetupForm::SetupForm(SetupFormDesign design) : design_(std::move(design))
     lblMask->setObjectName(QStringLiteral("lblMask"));
     lblMask->setGeometry(twRect(0, 0, 5895, 5235));
 
-    fraSoilInfo = twControl<QGroupBox>(this, "fraSoilInfo", 6150, 120, design_.frameWidth, 4695,
-                                       QStringLiteral(" Soil Parameters "));
+    fraSoilInfo =
+        twControl<QGroupBox>(this, "fraSoilInfo", 6150, 120, design_.frameWidth, 4695, QStringLiteral(" Soil Parameters "));
     lblTest = twControl<QLabel>(fraSoilInfo, "lblTest", 120, 360, 3375, 255, design_.testCaption);
     cboParamOptions = twControl<QComboBox>(fraSoilInfo, "cboParamOptions", 120, 720, design_.listWidth, 315);
     makePromptList(cboParamOptions);
@@ -160,10 +160,10 @@ SetupForm::SetupForm(SetupFormDesign design) : design_(std::move(design))
         ParamTexts << NotAvailable;
     }
 
-    cmdStart = twButton(this, QStringLiteral("Start"), QStringLiteral("Do Simulation"), design_.buttonLefts[0],
-                        design_.buttonTop, 1150, 450);
-    cmdCancel = twButton(this, QStringLiteral("Cancel"), QStringLiteral("Go Back"), design_.buttonLefts[1],
-                         design_.buttonTop, 1150, 450);
+    cmdStart = twButton(this, QStringLiteral("Start"), QStringLiteral("Do Simulation"), design_.buttonLefts[0], design_.buttonTop,
+                        1150, 450);
+    cmdCancel =
+        twButton(this, QStringLiteral("Cancel"), QStringLiteral("Go Back"), design_.buttonLefts[1], design_.buttonTop, 1150, 450);
     cmdHelp = twButton(this, QStringLiteral("Help"), QString(), design_.buttonLefts[2], design_.buttonTop, 1150, 450);
     cmdStart->setEnabled(false);
 
@@ -248,8 +248,8 @@ void SetupForm::LoadSoilParameters()
     rules_.soilChosen(p.usable());
     applyRules();
     if (!p.usable())
-        messages().msgBox(cboParamOptions->currentText() + QStringLiteral(" cannot be simulated.\r") + p.problem +
-                              QStringLiteral("\rPlease choose another soil."),
+        messages().msgBox(cboParamOptions->currentText() + QStringLiteral(" cannot be simulated.\r") + p.problem
+                              + QStringLiteral("\rPlease choose another soil."),
                           vbOKOnly | vbExclamation, basGlobal::AppTitle);
 }
 

@@ -43,23 +43,23 @@ QString ReferenceNumberText(float referenceNumber);
 // Where a soil's boxes come from: the first row of each query, the number's text appended
 // directly to the query text.
 struct SoilParameterTable {
-    QString testInfoSql;                  // "SELECT * FROM TestInfo WHERE ReferenceNumber ="
+    QString testInfoSql; // "SELECT * FROM TestInfo WHERE ReferenceNumber ="
     std::vector<ParamSlot> testInfoSlots;
-    QString referenceSql;                 // "SELECT * FROM Reference WHERE ReferenceNumber ="
+    QString referenceSql; // "SELECT * FROM Reference WHERE ReferenceNumber ="
     std::vector<ParamSlot> referenceSlots;
     int boxCount = 7;
-    int testIdPosition = 1;               // the TestInfo field that names the test's points
-    bool referenceRequired = false;       // without a Reference row the soil cannot run either
+    int testIdPosition = 1;         // the TestInfo field that names the test's points
+    bool referenceRequired = false; // without a Reference row the soil cannot run either
     ParamFormat format = {};
 };
 
 // What was read for one soil.
 struct SoilParameters {
-    QStringList texts;                    // boxCount texts, "N/A" where nothing was read
-    QString testId;                       // empty when there is no usable test
+    QStringList texts; // boxCount texts, "N/A" where nothing was read
+    QString testId;    // empty when there is no usable test
     bool testInfoFound = false;
     bool referenceFound = false;
-    QString problem;                      // why the soil cannot be run; empty when it can
+    QString problem; // why the soil cannot be run; empty when it can
     bool usable() const { return problem.isEmpty(); }
 };
 
@@ -101,12 +101,12 @@ private:
 
 // What a family's set-up form shows, in twips.
 struct SetupFormDesign {
-    QString caption;                      // "One-Dimensional Consolidation: Assembly"
+    QString caption; // "One-Dimensional Consolidation: Assembly"
     double widthTw = 10000, heightTw = 6000;
-    QString testCaption;                  // lblTest, above the list
-    QString helpTopic;                    // both Help buttons of the family
-    QString connection;                   // the reference database's connection string
-    std::vector<SoilEntry> soils;         // the list, in order
+    QString testCaption;          // lblTest, above the list
+    QString helpTopic;            // both Help buttons of the family
+    QString connection;           // the reference database's connection string
+    std::vector<SoilEntry> soils; // the list, in order
     SoilParameterTable parameters;
     AssemblyAnimation assembly;
     // Places that differ between families.
@@ -116,12 +116,12 @@ struct SetupFormDesign {
     // Per box index: caption, top and whether it is shown.
     std::vector<QString> captions;
     std::vector<double> boxTops;
-    std::vector<bool> boxShown;           // empty or short: shown
+    std::vector<bool> boxShown; // empty or short: shown
     // A box whose text is long (the specimen type): its caption stands at its top, left, and
     // the box under it takes the frame's width, so that its text shows whole. -1: none.
     int wideBox = -1;
     double buttonTop = 5020;
-    std::array<double, 3> buttonLefts{6150, 7390, 8640};   // Start, Cancel, Help
+    std::array<double, 3> buttonLefts{6150, 7390, 8640}; // Start, Cancel, Help
 };
 
 // The prompt of every soil list, and what a screen reader calls it.

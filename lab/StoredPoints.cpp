@@ -16,12 +16,9 @@ namespace lx {
 double ColumnRule::apply(double source) const
 {
     switch (order) {
-    case Order::RoundThenMultiply:
-        return (decimals == NoRounding ? source : Round(source, decimals)) * factor;
-    case Order::MultiplyThenRound:
-        return decimals == NoRounding ? source * factor : Round(source * factor, decimals);
-    case Order::MultiplyOnly:
-        break;
+    case Order::RoundThenMultiply: return (decimals == NoRounding ? source : Round(source, decimals)) * factor;
+    case Order::MultiplyThenRound: return decimals == NoRounding ? source * factor : Round(source * factor, decimals);
+    case Order::MultiplyOnly: break;
     }
     return source * factor;
 }
@@ -73,7 +70,7 @@ typename BasicStoredCurve<T>::RowValues BasicStoredCurve<T>::readRow(Recordset& 
     // single precision, the precision the curves are drawn at (1e308, or -1e308 times 100,
     // in a double curve too), makes it too large. A missing value skips the row before both.
     bool notFinite = false, tooLarge = false;
-    uint64_t large = 0;   // the columns judged too large, whose logarithm is no news
+    uint64_t large = 0; // the columns judged too large, whose logarithm is no news
     const auto judge = [&](size_t c, bool storedFinite, double v) {
         if (!storedFinite) {
             notFinite = true;
@@ -81,7 +78,7 @@ typename BasicStoredCurve<T>::RowValues BasicStoredCurve<T>::readRow(Recordset& 
             tooLarge = true;
             if (c < 64)
                 large |= uint64_t(1) << c;
-            values[c] = 0;   // the row is left out; no single holds the value
+            values[c] = 0; // the row is left out; no single holds the value
             return;
         }
         values[c] = T(v);

@@ -102,20 +102,20 @@ inline constexpr int ScreenCap = 301;
 
 // How append() treats a test that does not fit under the caps.
 enum class TestFit {
-    Cut,        // takes the rows up to the cap (the screens: the first 301 points)
-    WholeOnly,  // takes the test whole or not at all (a study must not cut a test mid-way)
+    Cut,       // takes the rows up to the cap (the screens: the first 301 points)
+    WholeOnly, // takes the test whole or not at all (a study must not cut a test mid-way)
 };
 
 // What the last append() did.
 struct Appended {
-    int points = 0;        // points added
-    int skipped = 0;       // rows skipped for a missing value
-    int repeated = 0;      // rows left out for repeating an earlier point's number
-    int notFinite = 0;     // rows left out for a value that is not a finite number (an infinity,
-                           // NaN, or a text that is no number)
-    int tooLarge = 0;      // rows left out for a finite value beyond single precision (1e308)
-    bool cut = false;      // a cap left rows of the test unread (Cut) or refused the test (WholeOnly)
-    bool refused = false;  // WholeOnly: the test did not fit and nothing was added
+    int points = 0;       // points added
+    int skipped = 0;      // rows skipped for a missing value
+    int repeated = 0;     // rows left out for repeating an earlier point's number
+    int notFinite = 0;    // rows left out for a value that is not a finite number (an infinity,
+                          // NaN, or a text that is no number)
+    int tooLarge = 0;     // rows left out for a finite value beyond single precision (1e308)
+    bool cut = false;     // a cap left rows of the test unread (Cut) or refused the test (WholeOnly)
+    bool refused = false; // WholeOnly: the test did not fit and nothing was added
 };
 
 // A curve of points in columns. Each append() reads one test and keeps where it starts, so
@@ -154,7 +154,10 @@ public:
     // Adds a point whose values are already in the curve's units (a result file's row);
     // missing trailing values are 0. False, and nothing added, once the cap is reached.
     bool addPoint(std::span<const double> values);
-    bool addPoint(std::initializer_list<double> values) { return addPoint(std::span<const double>(values.begin(), values.size())); }
+    bool addPoint(std::initializer_list<double> values)
+    {
+        return addPoint(std::span<const double>(values.begin(), values.size()));
+    }
     // Empties the curve (points, tests and counters); the map and the caps stay.
     void clear();
 

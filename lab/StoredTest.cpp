@@ -63,11 +63,14 @@ QStringList LeftOutRows::notes() const
 {
     QStringList notes;
     if (repeated > 0)
-        notes << QString::number(repeated) + QStringLiteral(" stored point(s) repeating the number of an earlier point are left out.");
+        notes << QString::number(repeated)
+                     + QStringLiteral(" stored point(s) repeating the number of an earlier point are left out.");
     if (notFinite > 0)
-        notes << QString::number(notFinite) + QStringLiteral(" stored point(s) holding a value that is not a finite number are left out.");
+        notes << QString::number(notFinite)
+                     + QStringLiteral(" stored point(s) holding a value that is not a finite number are left out.");
     if (tooLarge > 0)
-        notes << QString::number(tooLarge) + QStringLiteral(" stored point(s) holding a value too large to be drawn are left out.");
+        notes << QString::number(tooLarge)
+                     + QStringLiteral(" stored point(s) holding a value too large to be drawn are left out.");
     return notes;
 }
 

@@ -22,9 +22,9 @@ class Connection;
 
 struct StoredTestQuery {
     QString connectionString;
-    QString sql;               // the test's points, in point order, with '?' for each parameter
-    QVariantList parameters;   // bound in order
-    QString testName;          // named in the no-points message (the TestID)
+    QString sql;             // the test's points, in point order, with '?' for each parameter
+    QVariantList parameters; // bound in order
+    QString testName;        // named in the no-points message (the TestID)
 };
 
 // The rows a reader of stored points left out (Appended's repeated, notFinite and tooLarge), summed
@@ -47,14 +47,14 @@ struct LeftOutRows {
 struct LoadedTest {
     enum class Failure { None, Unreadable, NoPoints };
     Failure failure = Failure::None;
-    QString message;           // the student's message for a failure; empty when loaded
-    int points = 0;            // points added to the curve
-    int skipped = 0;           // rows skipped for a missing value
-    int repeated = 0;          // rows left out for repeating an earlier point's number
-    int notFinite = 0;         // rows left out for a value that is not a finite number
-    int tooLarge = 0;          // rows left out for a value too large to be drawn
-    bool cut = false;          // a cap left rows of the test out
-    bool refused = false;      // TestFit::WholeOnly: the test did not fit and nothing was added
+    QString message;      // the student's message for a failure; empty when loaded
+    int points = 0;       // points added to the curve
+    int skipped = 0;      // rows skipped for a missing value
+    int repeated = 0;     // rows left out for repeating an earlier point's number
+    int notFinite = 0;    // rows left out for a value that is not a finite number
+    int tooLarge = 0;     // rows left out for a value too large to be drawn
+    bool cut = false;     // a cap left rows of the test out
+    bool refused = false; // TestFit::WholeOnly: the test did not fit and nothing was added
     bool ok() const { return failure == Failure::None; }
     // The student's notes on the repeated, the not finite and the too large rows, each counted; empty when
     // there were none.

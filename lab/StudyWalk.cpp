@@ -16,7 +16,7 @@ std::vector<StudyValue> studyWalk(Recordset& rs, int cap, int column, int decima
             continue;
         const QString text = DoubleText(Round(varied.toDouble(), decimals));
         if (std::any_of(values.begin(), values.end(), [&](const StudyValue& v) { return v.text == text; }))
-            continue;   // a later duplicate: the first row's test stays
+            continue; // a later duplicate: the first row's test stays
         values.push_back({text, rs.Fields(1).toText()});
     }
     std::stable_sort(values.begin(), values.end(),

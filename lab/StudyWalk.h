@@ -11,8 +11,8 @@ namespace lx {
 class Recordset;
 
 struct StudyValue {
-    QString text;     // the rounded value as its box shows it
-    QString testId;   // TestInfo position 1 of its first row
+    QString text;   // the rounded value as its box shows it
+    QString testId; // TestInfo position 1 of its first row
 };
 
 // Walks from the first row. A row without the varied value has no place among the values.

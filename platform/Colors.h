@@ -8,15 +8,9 @@ namespace lx {
 QColor QBColor(int index);
 
 // A colour literal of the form &H00BBGGRR (blue, green, red from high to low byte).
-inline QColor BgrColor(uint32_t bgr)
-{
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
+inline QColor BgrColor(uint32_t bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
 
 // The inverse, for tests and for code that stores a colour as a number.
-inline uint32_t toBgr(const QColor& c)
-{
-    return uint32_t(c.red()) | (uint32_t(c.green()) << 8) | (uint32_t(c.blue()) << 16);
-}
+inline uint32_t toBgr(const QColor& c) { return uint32_t(c.red()) | (uint32_t(c.green()) << 8) | (uint32_t(c.blue()) << 16); }
 
 } // namespace lx

@@ -68,13 +68,9 @@ public:
             case QMetaType::Int:
             case QMetaType::LongLong:
             case QMetaType::UInt:
-            case QMetaType::Short:
-                rc = sqlite3_bind_int64(stmt, index, v.toLongLong());
-                break;
+            case QMetaType::Short: rc = sqlite3_bind_int64(stmt, index, v.toLongLong()); break;
             case QMetaType::Double:
-            case QMetaType::Float:
-                rc = sqlite3_bind_double(stmt, index, v.toDouble());
-                break;
+            case QMetaType::Float: rc = sqlite3_bind_double(stmt, index, v.toDouble()); break;
             default: {
                 const QByteArray t = v.toString().toUtf8();
                 rc = sqlite3_bind_text(stmt, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
@@ -105,8 +101,8 @@ public:
         case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt, i));
         case SQLITE_NULL: return QVariant();
         default:
-            return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
-                                              sqlite3_column_bytes(stmt, i)));
+            return QVariant(
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)), sqlite3_column_bytes(stmt, i)));
         }
     }
 
@@ -216,7 +212,7 @@ constexpr int kdfRounds = 64000;
 struct DerivedKey {
     QString password;
     QByteArray salt;
-    QByteArray keySpec;   // "x'<key><salt>'" in hex
+    QByteArray keySpec; // "x'<key><salt>'" in hex
 };
 
 std::mutex& keysMutex()
@@ -243,8 +239,10 @@ QByteArray saltOf(const QString& path)
 QByteArray deriveKeySpec(const QByteArray& password, const QByteArray& salt)
 {
     unsigned char key[keyBytes];
-    if (PKCS5_PBKDF2_HMAC_SHA1(password.constData(), int(password.size()), reinterpret_cast<const unsigned char*>(salt.constData()),
-                               int(salt.size()), kdfRounds, keyBytes, key) != 1)
+    if (PKCS5_PBKDF2_HMAC_SHA1(password.constData(), int(password.size()),
+                               reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()), kdfRounds, keyBytes,
+                               key)
+        != 1)
         return {};
     return "x'" + QByteArray(reinterpret_cast<const char*>(key), keyBytes).toHex() + salt.toHex() + '\'';
 }
@@ -339,10 +337,13 @@ void Connection::Open(const QString& connectionString)
     }
     if (!a.handle) {
         if (a.code == SQLITE_BUSY || a.code == SQLITE_LOCKED)
-            throw DatabaseError(QStringLiteral("'%1' is in use by another program and cannot be opened now (%2).").arg(cs.path, a.why), a.code & 0xFF);
+            throw DatabaseError(
+                QStringLiteral("'%1' is in use by another program and cannot be opened now (%2).").arg(cs.path, a.why),
+                a.code & 0xFF);
         if (a.code == SQLITE_CANTOPEN || a.code == SQLITE_PERM || a.code == SQLITE_NOMEM)
             throw DatabaseError(QStringLiteral("Could not open '%1': %2").arg(cs.path, a.why), a.code & 0xFF);
-        throw DatabaseError(QStringLiteral("'%1' is not a database or its password is wrong (%2).").arg(cs.path, a.why), a.code & 0xFF);
+        throw DatabaseError(QStringLiteral("'%1' is not a database or its password is wrong (%2).").arg(cs.path, a.why),
+                            a.code & 0xFF);
     }
     if (derivedNow && !keySpec.isEmpty()) {
         const std::lock_guard lock(keysMutex());
@@ -378,10 +379,7 @@ int Connection::ExecuteNonQuery(const QString& sql, const QVariantList& paramete
     return sqlite3_changes(db);
 }
 
-bool Field::isMissing() const
-{
-    return Value.isNull() || (Value.typeId() == QMetaType::QString && Value.toString() == u"Null");
-}
+bool Field::isMissing() const { return Value.isNull() || (Value.typeId() == QMetaType::QString && Value.toString() == u"Null"); }
 
 double Field::toDouble() const
 {
@@ -411,7 +409,8 @@ void Recordset::Open(const QString& sql, Connection& conn, int, int lockType, co
     // An updatable recordset over one table keeps each row's rowid to write it back.
     if (lockType == adLockOptimistic || lockType == adLockPessimistic || lockType == adLockBatchOptimistic) {
         static const QRegularExpression simple(QStringLiteral("^\\s*SELECT\\s+\\*\\s+FROM\\s+(\\[[^\\]]+\\]|\\w+)(.*)$"),
-                                               QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+                                               QRegularExpression::CaseInsensitiveOption
+                                                   | QRegularExpression::DotMatchesEverythingOption);
         if (const auto m = simple.match(sql); m.hasMatch()) {
             table = m.captured(1);
             if (table.startsWith(u'['))
@@ -504,7 +503,8 @@ void Recordset::Update()
     if (sets.isEmpty())
         return;
     values << r.rowid;
-    connection->ExecuteNonQuery(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(quoteIdentifier(table), sets.join(u", ")), values);
+    connection->ExecuteNonQuery(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(quoteIdentifier(table), sets.join(u", ")),
+                                values);
     for (size_t i = 0; i < r.fields.size(); ++i)
         r.original[i] = r.fields[i].Value;
 }

@@ -51,7 +51,13 @@ struct ConnectionString {
 
 enum ConnectionState : int { adStateClosed = 0, adStateOpen = 1 };
 enum CursorType : int { adOpenUnspecified = -1, adOpenForwardOnly = 0, adOpenKeyset = 1, adOpenDynamic = 2, adOpenStatic = 3 };
-enum LockType : int { adLockUnspecified = -1, adLockReadOnly = 1, adLockPessimistic = 2, adLockOptimistic = 3, adLockBatchOptimistic = 4 };
+enum LockType : int {
+    adLockUnspecified = -1,
+    adLockReadOnly = 1,
+    adLockPessimistic = 2,
+    adLockOptimistic = 3,
+    adLockBatchOptimistic = 4
+};
 
 class Recordset;
 
@@ -96,8 +102,8 @@ public:
 
     // Null or the text "Null" both mean a missing value.
     bool isMissing() const;
-    double toDouble() const;            // Val of a text, 0 when missing
-    QString toText() const;             // the text, numbers in shortest form
+    double toDouble() const; // Val of a text, 0 when missing
+    QString toText() const;  // the text, numbers in shortest form
 };
 
 class Recordset {
@@ -108,8 +114,8 @@ public:
 
     // Fetches every row of the statement. Parameters bind to '?' in order.
     // With an optimistic lock type a "SELECT * FROM table ..." recordset can be updated.
-    void Open(const QString& sql, Connection& connection, int cursorType = adOpenDynamic,
-              int lockType = adLockUnspecified, const QVariantList& parameters = {});
+    void Open(const QString& sql, Connection& connection, int cursorType = adOpenDynamic, int lockType = adLockUnspecified,
+              const QVariantList& parameters = {});
     void Close();
     bool isOpen() const { return open; }
 
@@ -141,9 +147,8 @@ private:
     std::vector<Row> rows;
     size_t current = 0;
     bool open = false;
-    QString table;          // set when updatable
+    QString table; // set when updatable
     Row& row();
 };
-
 
 } // namespace lx

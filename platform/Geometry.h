@@ -34,7 +34,8 @@ inline QRect placeWhole(const QRect& free, QSize size, QSize frame)
 {
     size = size.boundedTo(free.size() - frame).expandedTo(QSize(0, 0));
     const QSize outer = size + frame;
-    return QRect(QPoint(free.left() + (free.width() - outer.width()) / 2, free.top() + (free.height() - outer.height()) / 2), size);
+    return QRect(QPoint(free.left() + (free.width() - outer.width()) / 2, free.top() + (free.height() - outer.height()) / 2),
+                 size);
 }
 
 } // namespace lx

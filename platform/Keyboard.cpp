@@ -38,8 +38,7 @@ QWidget* focusTarget(QWidget* w)
 bool takesTab(const QWidget* w)
 {
     if (const auto* text = qobject_cast<const QTextEdit*>(w))
-        return !text->tabChangesFocus()
-               && (text->textInteractionFlags() & (Qt::TextEditable | Qt::LinksAccessibleByKeyboard));
+        return !text->tabChangesFocus() && (text->textInteractionFlags() & (Qt::TextEditable | Qt::LinksAccessibleByKeyboard));
     if (const auto* plain = qobject_cast<const QPlainTextEdit*>(w))
         return !plain->tabChangesFocus() && (plain->textInteractionFlags() & Qt::TextEditable);
     if (const auto* view = qobject_cast<const QAbstractItemView*>(w))
@@ -64,8 +63,7 @@ bool inView(const QWidget* w, const QWidget* form)
 bool isEnter(const QKeyEvent* key)
 {
     const Qt::KeyboardModifiers m = key->modifiers();
-    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-           && (m == Qt::NoModifier || m == Qt::KeypadModifier);
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (m == Qt::NoModifier || m == Qt::KeypadModifier);
 }
 
 class KeyboardRules final : public QObject {
@@ -75,10 +73,8 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         switch (event->type()) {
-        case QEvent::KeyPress:
-            return keyPress(watched, static_cast<QKeyEvent*>(event));
-        case QEvent::KeyRelease:
-            return keyRelease(watched, static_cast<QKeyEvent*>(event));
+        case QEvent::KeyPress: return keyPress(watched, static_cast<QKeyEvent*>(event));
+        case QEvent::KeyRelease: return keyRelease(watched, static_cast<QKeyEvent*>(event));
         case QEvent::FocusOut:
             if (auto* box = qobject_cast<QLineEdit*>(watched)) {
                 const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
@@ -110,8 +106,7 @@ public:
                     bringIntoView(w);
             }
             return false;
-        default:
-            return false;
+        default: return false;
         }
     }
 
@@ -135,8 +130,7 @@ private:
     // window with its child area).
     static bool isForm(QWidget* w)
     {
-        return !qobject_cast<QMdiSubWindow*>(w) && tabScope(w) == w && w->windowType() != Qt::Popup
-               && !w->findChild<QMdiArea*>();
+        return !qobject_cast<QMdiSubWindow*>(w) && tabScope(w) == w && w->windowType() != Qt::Popup && !w->findChild<QMdiArea*>();
     }
 
     // A list dropped down shows its entry highlighted, and Down goes on from it. With no
@@ -262,7 +256,7 @@ private:
         running.push_back(guard);
         QKeyEvent space(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
         QCoreApplication::sendEvent(button, &space);
-        running.removeOne(guard);   // a deleted button's entry is null by now, as is guard
+        running.removeOne(guard); // a deleted button's entry is null by now, as is guard
         return true;
     }
 
@@ -384,9 +378,8 @@ void readingOrder(const QWidget* parent, const QList<QWidget*>& stops, int toler
         if (w && !items.contains(w))
             items.push_back(w);
     }
-    std::stable_sort(items.begin(), items.end(), [](const QWidget* a, const QWidget* b) {
-        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
-    });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const QWidget* a, const QWidget* b) { return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x(); });
     for (qsizetype row = 0; row < items.size();) {
         qsizetype end = row + 1;
         while (end < items.size() && sameRow(items[row], items[end], tolerance))

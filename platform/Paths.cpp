@@ -40,7 +40,7 @@ QString resolveCaseInsensitive(const QString& base, const QString& relative)
     QString current = QDir::cleanPath(base);
     for (qsizetype i = 0; i < parts.size(); ++i) {
         const QString& part = parts[i];
-        if (part == u"." )
+        if (part == u".")
             continue;
         QString next = current + u'/' + part;
         if (!QFileInfo::exists(next)) {
@@ -93,7 +93,7 @@ int removeContents(int dir)
     const int listed = forEachEntry(dir, [&](const char* name) {
         struct stat st {};
         if (::fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-            return;   // gone meanwhile
+            return; // gone meanwhile
         if (S_ISDIR(st.st_mode)) {
             const int sub = ::openat(dir, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             if (sub >= 0) {
@@ -206,7 +206,8 @@ std::unique_ptr<InstanceFolder> InstanceFolder::create(QString* error)
         const int lock = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (lock < 0)
             continue;
-        struct stat held {}, named {};
+        struct stat held {
+        }, named{};
         if (::flock(lock, LOCK_EX | LOCK_NB) == 0 && ::fstat(lock, &held) == 0 && ::lstat(name.constData(), &named) == 0
             && held.st_dev == named.st_dev && held.st_ino == named.st_ino)
             return std::unique_ptr<InstanceFolder>(new InstanceFolder(QFile::decodeName(name), lock));
@@ -220,7 +221,8 @@ InstanceFolder::~InstanceFolder()
     // Only the folder this instance made and still holds: not whatever may now bear its name.
     const QByteArray name = QFile::encodeName(folder);
     const int dir = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    struct stat held {}, named {};
+    struct stat held {
+    }, named{};
     if (dir >= 0 && ::fstat(lock, &held) == 0 && ::fstat(dir, &named) == 0 && held.st_dev == named.st_dev
         && held.st_ino == named.st_ino) {
         removeContents(dir);

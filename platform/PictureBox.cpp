@@ -215,9 +215,7 @@ void PictureBox::drawOps(QPainter& p) const
             p.drawText(QPointF(a.x(), a.y() + fm.ascent()), op.text);
             break;
         }
-        case DrawOp::Picture:
-            p.drawImage(QRectF(a, b).normalized(), op.image);
-            break;
+        case DrawOp::Picture: p.drawImage(QRectF(a, b).normalized(), op.image); break;
         }
     }
 }

@@ -15,15 +15,15 @@ namespace lx {
 struct DrawOp {
     enum Kind { Line, Box, FilledBox, Text, Picture, Circle };
     Kind kind = Line;
-    QPointF from;          // scale units: the start, the top-left of a text or picture, a circle's centre
-    QPointF to;            // scale units: the end, the far corner of a box or picture
-    double radius = 0;     // scale units, horizontal
+    QPointF from;      // scale units: the start, the top-left of a text or picture, a circle's centre
+    QPointF to;        // scale units: the end, the far corner of a box or picture
+    double radius = 0; // scale units, horizontal
     QColor color;
-    int width = 1;         // pen width in pixels
+    int width = 1; // pen width in pixels
     QString text;
     QFont font;
     QImage image;
-    QTransform toPixels;   // the scale in force when the operation was drawn
+    QTransform toPixels; // the scale in force when the operation was drawn
 };
 
 class PictureBox : public QWidget {
@@ -35,8 +35,16 @@ public:
     // (y growing upwards). Changing the size keeps a user scale, and twips follow the size.
     double ScaleWidth() const;
     double ScaleHeight() const;
-    void setScaleWidth(double v) { userScale = true; scaleWidth = v; }
-    void setScaleHeight(double v) { userScale = true; scaleHeight = v; }
+    void setScaleWidth(double v)
+    {
+        userScale = true;
+        scaleWidth = v;
+    }
+    void setScaleHeight(double v)
+    {
+        userScale = true;
+        scaleHeight = v;
+    }
     void Scale(double x1, double y1, double x2, double y2);
 
     int DrawWidth = 1;

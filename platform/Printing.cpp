@@ -65,7 +65,7 @@ void nameDialogControls(QPrintDialog& dialog)
         if (says || !button->accessibleName().isEmpty() || !button->icon().isNull())
             continue;
         button->setAccessibleName(button->objectName() == u"fileBrowser" ? QStringLiteral("Choose output file")
-                                                                          : button->toolTip());
+                                                                         : button->toolTip());
     }
 }
 

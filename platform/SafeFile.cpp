@@ -184,7 +184,8 @@ bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* erro
         if (temp.fd < 0 && errno != EEXIST) {
             const int why = errno;
             temp.path.clear();
-            return fail(QStringLiteral("No file can be written in the folder %1 (%2).").arg(QFile::decodeName(folder), systemError(why)));
+            return fail(
+                QStringLiteral("No file can be written in the folder %1 (%2).").arg(QFile::decodeName(folder), systemError(why)));
         }
         // Held until the rename, so that another program's clean-up leaves it; one that took
         // it as a leftover between the open and the lock has removed it: a new name then.
@@ -233,11 +234,13 @@ bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* erro
     // (EINVAL); there the rename is as durable as they make it.
     const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0)
-        return fail(QStringLiteral("The folder %1 could not be written to the disk (%2).").arg(QFile::decodeName(folder), systemError(errno)));
+        return fail(QStringLiteral("The folder %1 could not be written to the disk (%2).")
+                        .arg(QFile::decodeName(folder), systemError(errno)));
     const int synced = ::fsync(dir) == 0 || errno == EINVAL ? 0 : errno;
     ::close(dir);
     if (synced != 0)
-        return fail(QStringLiteral("The folder %1 could not be written to the disk (%2).").arg(QFile::decodeName(folder), systemError(synced)));
+        return fail(QStringLiteral("The folder %1 could not be written to the disk (%2).")
+                        .arg(QFile::decodeName(folder), systemError(synced)));
     return true;
 }
 

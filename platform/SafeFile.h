@@ -19,8 +19,8 @@ namespace lx {
 // - what killed saves of the same file left beside it goes first (removeLeftoverCopies).
 // On failure returns false and, when asked, the reason.
 enum class FileAccess {
-    Shared,   // a new file as the umask makes it; a replaced file's own mode kept
-    Private,  // 0600 (a quiz file holds a name and a password)
+    Shared,  // a new file as the umask makes it; a replaced file's own mode kept
+    Private, // 0600 (a quiz file holds a name and a password)
 };
 bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* error = nullptr,
                      FileAccess access = FileAccess::Shared);

@@ -99,7 +99,8 @@ std::vector<BoxButton> boxButtons(int style)
 {
     switch (style & 0x0F) {
     case vbOKCancel: return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
-    case vbAbortRetryIgnore: return {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+    case vbAbortRetryIgnore:
+        return {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
     case vbYesNoCancel: return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
     case vbYesNo: return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
     case vbRetryCancel: return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
@@ -273,7 +274,7 @@ public:
         bool link = false;
         if (at.hasSelection()) {
             QTextCursor inside(document());
-            inside.setPosition(at.selectionStart() + 1);   // the format of the link's first letter
+            inside.setPosition(at.selectionStart() + 1); // the format of the link's first letter
             link = inside.charFormat().isAnchor();
         }
         const QString text = link ? at.selectedText().simplified() : QString();
@@ -307,8 +308,9 @@ public:
 // a dialog's does, and Ctrl+W as a child window's does.
 class HelpWindow final : public QDialog {
 public:
-    HelpWindow() : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-                                        | Qt::WindowCloseButtonHint)
+    HelpWindow()
+        : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                               | Qt::WindowCloseButtonHint)
     {
         setObjectName(QStringLiteral("HelpWindow"));
         setWindowTitle(QStringLiteral("Loamix Help"));

@@ -17,8 +17,16 @@ namespace lx {
 
 // Styles and answers of the platform's message box, with their classic values.
 enum MsgBoxStyle : int {
-    vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4, vbRetryCancel = 5,
-    vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
 };
 enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
 
@@ -45,9 +53,9 @@ int msgBoxEscapeAnswer(int style);
 
 struct FileDialogRequest {
     QString title;
-    QString filter;        // "Desc|*.x|Desc2|*.y;*.z"
-    QString fileName;      // initial file name or path
-    int filterIndex = 1;   // 1-based
+    QString filter;      // "Desc|*.x|Desc2|*.y;*.z"
+    QString fileName;    // initial file name or path
+    int filterIndex = 1; // 1-based
 };
 
 class FileDialogService {
@@ -76,9 +84,9 @@ QString withFilterExtension(const QString& path, const QString& nameFilter);
 
 // What the printer dialog shows, set in full for every dialog.
 struct PrintDialogRequest {
-    QString title;                // the dialog's caption; empty: the dialog's own
-    bool allowSelection = false;  // offers "Selection"; printRange() then tells the choice
-    bool allowPageRange = true;   // offers a range of pages
+    QString title;               // the dialog's caption; empty: the dialog's own
+    bool allowSelection = false; // offers "Selection"; printRange() then tells the choice
+    bool allowPageRange = true;  // offers a range of pages
     // The file the dialog proposes when the student prints to a file; empty: the dialog's own.
     QString outputFile;
 };

@@ -16,10 +16,7 @@ int LastOfBlock(int start, int n, int bankSize)
     return last;
 }
 
-bool InBlock(int q, int start, int last)
-{
-    return last >= start ? (q >= start && q <= last) : (q >= start || q <= last);
-}
+bool InBlock(int q, int start, int last) { return last >= start ? (q >= start && q <= last) : (q >= start || q <= last); }
 
 int DrawStart(int bankSize, lx::RandomSource& random, double seed)
 {
@@ -45,8 +42,8 @@ std::vector<int> BuildTakeOrder(int n, lx::RandomSource& random, double seed)
 bool CutBlock(lx::RichText& buffer, int bankSize, int start, int last, const std::vector<int>& order,
               const std::vector<int>& keys, std::vector<SlotText>& texts, QString* error)
 {
-    static const QString markers[] = {QStringLiteral("A:"), QStringLiteral("B:"), QStringLiteral("C:"),
-                                      QStringLiteral("D:"), QStringLiteral("Help File:")};
+    static const QString markers[] = {QStringLiteral("A:"), QStringLiteral("B:"), QStringLiteral("C:"), QStringLiteral("D:"),
+                                      QStringLiteral("Help File:")};
     constexpr int find = lx::rtfWholeWord | lx::rtfNoHighlight;
     const QString htm = QStringLiteral(".htm");
     auto fail = [error](const QString& why) {

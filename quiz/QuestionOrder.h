@@ -30,10 +30,10 @@ std::vector<int> BuildTakeOrder(int n, lx::RandomSource& random, double seed);
 
 // What one slot shows.
 struct SlotText {
-    QString questionRtf;                 // up to option A's marker
-    std::array<QString, 4> optionRtf;    // each from its own marker to the next one
-    QString topic;                       // the help page's file name, ".htm" included
-    int key = 0;                         // 1 to 4
+    QString questionRtf;              // up to option A's marker
+    std::array<QString, 4> optionRtf; // each from its own marker to the next one
+    QString topic;                    // the help page's file name, ".htm" included
+    int key = 0;                      // 1 to 4
 };
 
 // Cuts the block [start, last] out of the bank in buffer: block question i (in bank order)

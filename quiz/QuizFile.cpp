@@ -29,15 +29,13 @@ int intOf(lx::Field& f)
 
 } // namespace
 
-QString QuizConnectionString(const QString& path)
-{
-    return lx::ConnectionString::format(path, quizPassword());
-}
+QString QuizConnectionString(const QString& path) { return lx::ConnectionString::format(path, quizPassword()); }
 
 QString QuizInfoSql(int quizId) { return QStringLiteral("SELECT * FROM QuizInfo WHERE QuizID = ") + QString::number(quizId); }
 QString QuestionSeqSql(int quizId)
 {
-    return QStringLiteral("SELECT * FROM QuestionSeq WHERE QuizID = ") + QString::number(quizId) + QStringLiteral(" ORDER BY Slot");
+    return QStringLiteral("SELECT * FROM QuestionSeq WHERE QuizID = ") + QString::number(quizId)
+           + QStringLiteral(" ORDER BY Slot");
 }
 QString AnswerKeySql(int quizId)
 {
@@ -98,8 +96,7 @@ QString DefaultQuizFileName(const QString& lastName, const QString& firstName)
         const QChar::Category kind = QChar::category(c);
         const bool joiner = c == 0x200C || c == 0x200D;
         if (kind == QChar::Other_Control || (kind == QChar::Other_Format && !joiner) || kind == QChar::Separator_Line
-            || kind == QChar::Separator_Paragraph || kind == QChar::Other_Surrogate
-            || (c < 0x80 && unsafe.contains(QChar(c))))
+            || kind == QChar::Separator_Paragraph || kind == QChar::Other_Surrogate || (c < 0x80 && unsafe.contains(QChar(c))))
             continue;
         name += QString::fromUcs4(&c, 1);
     }
@@ -125,8 +122,8 @@ QString DefaultQuizFileName(const QString& lastName, const QString& firstName)
     return prefix + name + extension;
 }
 
-bool CreateQuizFile(const QString& masterPath, const QString& target, const QString& lastName,
-                    const QString& firstName, const QString& password, QString* error)
+bool CreateQuizFile(const QString& masterPath, const QString& target, const QString& lastName, const QString& firstName,
+                    const QString& password, QString* error)
 {
     auto fail = [error](const QString& why) {
         if (error)
@@ -148,9 +145,10 @@ bool CreateQuizFile(const QString& masterPath, const QString& target, const QStr
             return fail(why);
         folder = own->path();
     }
-    QTemporaryFile copy(QDir(folder).filePath(QStringLiteral("newquiz-XXXXXX.lxq")));   // 0600, removed when done
+    QTemporaryFile copy(QDir(folder).filePath(QStringLiteral("newquiz-XXXXXX.lxq"))); // 0600, removed when done
     if (!copy.open())
-        return fail(QStringLiteral("No working copy can be made in %1 (%2).").arg(QDir::toNativeSeparators(folder), copy.errorString()));
+        return fail(
+            QStringLiteral("No working copy can be made in %1 (%2).").arg(QDir::toNativeSeparators(folder), copy.errorString()));
     const QByteArray empty = master.readAll();
     if (copy.write(empty) != empty.size() || !copy.flush())
         return fail(QStringLiteral("The working copy could not be written (%1).").arg(copy.errorString()));

@@ -26,8 +26,8 @@ QString QuizConnectionString(const QString& path);
 
 // The SQL of one quiz's rows, with the quiz number from the program's own integer.
 QString QuizInfoSql(int quizId);
-QString QuestionSeqSql(int quizId);   // ORDER BY Slot
-QString AnswerKeySql(int quizId);     // ORDER BY QuestionNumber
+QString QuestionSeqSql(int quizId); // ORDER BY Slot
+QString AnswerKeySql(int quizId);   // ORDER BY QuestionNumber
 
 // True when the connection string opens and the file has the quiz tables: one UserInfo row,
 // QuizInfo rows (one per quiz number) and a QuestionSeq table. Never throws.
@@ -49,8 +49,8 @@ QString DefaultQuizFileName(const QString& lastName, const QString& firstName);
 // folder (basGlobal::TempPath, which the next start removes after a kill) and then written
 // beside target and renamed over it, so a failure leaves target as it was (an existing file
 // included) and no copy behind. False with the reason on failure.
-bool CreateQuizFile(const QString& masterPath, const QString& target, const QString& lastName,
-                    const QString& firstName, const QString& password, QString* error);
+bool CreateQuizFile(const QString& masterPath, const QString& target, const QString& lastName, const QString& firstName,
+                    const QString& password, QString* error);
 
 // One quiz's progress row: Read, Missing (the file has no row for the quiz) or Refused (a
 // number lies outside what a quiz can hold; why says which). Throws lx::DatabaseError.
@@ -85,9 +85,9 @@ AttemptScore Score(const Attempt& attempt);
 class AttemptLimitReached : public lx::DatabaseError {
 public:
     explicit AttemptLimitReached(int maxAttempts)
-        : lx::DatabaseError(QStringLiteral("All %1 attempts of this quiz have been used.").arg(maxAttempts)), maxAttempts(maxAttempts)
-    {
-    }
+        : lx::DatabaseError(QStringLiteral("All %1 attempts of this quiz have been used.").arg(maxAttempts)),
+          maxAttempts(maxAttempts)
+    {}
     int maxAttempts;
 };
 // Writes the slots to QuestionSeq and the counts to QuizInfo (one more attempt) in one

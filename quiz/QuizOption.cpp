@@ -19,13 +19,12 @@ bool QuizOption()
     int choice = 1;
     // A termination request ends the question: nothing more is asked or opened.
     while (!result && choice != 3 && !lx::terminationRequested()) {
-        choice = lx::messages().msgs(
-            3, QStringLiteral("Quiz Option"),
-            QStringLiteral("Open your Quiz Score file to enable the Quiz\r\r"
-                           "-'Open' the [ *.lxq ] file previously saved by you\r"
-                           "-'Create' new file and save it for future use\r"
-                           "-'Disable' the quiz to remove quiz option."),
-            {QStringLiteral("Open"), QStringLiteral("Create"), QStringLiteral("Disable"), QString()});
+        choice = lx::messages().msgs(3, QStringLiteral("Quiz Option"),
+                                     QStringLiteral("Open your Quiz Score file to enable the Quiz\r\r"
+                                                    "-'Open' the [ *.lxq ] file previously saved by you\r"
+                                                    "-'Create' new file and save it for future use\r"
+                                                    "-'Disable' the quiz to remove quiz option."),
+                                     {QStringLiteral("Open"), QStringLiteral("Create"), QStringLiteral("Disable"), QString()});
         if (choice == 3 || lx::terminationRequested())
             break;
         QString file;
@@ -65,8 +64,9 @@ bool QuizOption()
         lx::messages().msgBox(QStringLiteral("Your quiz file cannot be written:\r")
                                   + QDir::toNativeSeparators(lx::ConnectionString::parse(basGlobal::QuizFileConnection).path)
                                   + QStringLiteral("\r\r(") + why
-                                  + QStringLiteral(")\r\rYou can take the quizzes, but your attempts will not be saved. To keep them, "
-                                                   "copy the file to a folder you can write to and open it from there."),
+                                  + QStringLiteral(
+                                      ")\r\rYou can take the quizzes, but your attempts will not be saved. To keep them, "
+                                      "copy the file to a folder you can write to and open it from there."),
                               lx::vbOKOnly | lx::vbExclamation, basGlobal::AppTitle);
     return true;
 }

@@ -40,7 +40,8 @@ ScoreSheet ReadScoreSheet(const QString& connection)
         if (!(first + u' ' + last).trimmed().isEmpty())
             sheet.userName = QStringLiteral("User's Name: ") + first + u' ' + last;
     }
-    sheet.finalScore = QStringLiteral("Final Score = ") + lx::Str(sheet.total) + QStringLiteral(" /") + lx::Str(double(sheet.maxTotal));
+    sheet.finalScore =
+        QStringLiteral("Final Score = ") + lx::Str(sheet.total) + QStringLiteral(" /") + lx::Str(double(sheet.maxTotal));
     return sheet;
 }
 

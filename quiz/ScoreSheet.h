@@ -10,21 +10,21 @@ namespace quiz {
 
 struct ScoreLine {
     int quizId = 0;
-    QString asked;       // as plain text
+    QString asked; // as plain text
     QString attempted;
     QString correct;
-    QString score;       // Str(row score) & " /" & Str(row maximum)
+    QString score; // Str(row score) & " /" & Str(row maximum)
     // Why the row is left out of the sheet (a number no quiz can hold); empty when shown.
     QString refused;
 };
 
 struct ScoreSheet {
     std::vector<ScoreLine> lines;
-    QString userName;    // "User's Name: " & first & " " & last, empty when the file has no user
+    QString userName; // "User's Name: " & first & " " & last, empty when the file has no user
     // Rows hold at most 10 questions of 1000 marks each, so the sums are exact in any number of rows.
     double total = 0;
     int64_t maxTotal = 0;
-    QString finalScore;  // "Final Score = " & Str(total) & " /" & Str(maximum)
+    QString finalScore; // "Final Score = " & Str(total) & " /" & Str(maximum)
 };
 
 // Reads the file of the connection string without writing to it. Throws lx::DatabaseError.

@@ -133,8 +133,8 @@ void dlgAddQuizInfo::OKButton_Click()
     const QString user = txtFirstName->text() + u' ' + txtLastName->text();
     if (login) {
         hide();
-        lx::messages().msgs(1, QStringLiteral("Quiz Login"),
-                            QStringLiteral("Login SuccessFull.\r\rWelcome ") + user + u'.', {QStringLiteral("OK"), {}, {}, {}});
+        lx::messages().msgs(1, QStringLiteral("Quiz Login"), QStringLiteral("Login SuccessFull.\r\rWelcome ") + user + u'.',
+                            {QStringLiteral("OK"), {}, {}, {}});
         result = true;
         accept();
         return;

@@ -103,12 +103,12 @@ frmQuiz::frmQuiz(QWidget* parent) : QWidget(parent)
 {
     lx::setLoamixIcon(this);
     setFixedSize(lx::clientSizeForOuter(8000, 8050));
-    const QColor paper(0xFF, 0xFF, 0xC0);  // &HC0FFFF is blue-green-red
+    const QColor paper(0xFF, 0xFF, 0xC0); // &HC0FFFF is blue-green-red
     for (int i = 0; i < Slots; ++i) {
         auto* f = new QGroupBox(QStringLiteral("Question"), this);
         fraQuestion[size_t(i)] = f;
         f->setGeometry(twRect(FrameLeft, i == 0 ? ShownTop : HiddenTop, 7695, 6426));
-        f->setVisible(i == 0);   // a question out of view is out of a screen reader's and Tab's way
+        f->setVisible(i == 0); // a question out of view is out of a screen reader's and Tab's way
         f->setAutoFillBackground(true);
         QPalette pal = f->palette();
         pal.setColor(QPalette::Window, paper);
@@ -137,7 +137,7 @@ frmQuiz::frmQuiz(QWidget* parent) : QWidget(parent)
         tick->setPixmap(lx::MaskedResourcePicture(QStringLiteral(":/forms/frmQuiz/imgCorrectSign.png")));
         tick->setGeometry(twRect(120, TickDesignTop, 450, 450));
         tick->setScaledContents(true);
-        tick->setVisible(false);   // below its frame until the review puts it beside the right answer
+        tick->setVisible(false); // below its frame until the review puts it beside the right answer
         imgCorrectSign[size_t(i)] = tick;
 
         auto* l = new QuizButton(QString::number(i + 1), this, true);
@@ -160,7 +160,8 @@ frmQuiz::frmQuiz(QWidget* parent) : QWidget(parent)
     lblNext = command(this, QStringLiteral("Next"), QStringLiteral("Go To: Next question"), 1080, 700);
     lblClearSelection = command(this, QStringLiteral("Clear Selection"), QString(), 1840, 1500);
     lblReadTopic = command(this, QStringLiteral("Read Topic"), QStringLiteral("See help on this question"), 3400, 1100);
-    lblSkipQuiz = command(this, QStringLiteral("Skip Quiz"), QStringLiteral("Skip this quiz and discard this session"), 4560, 1100);
+    lblSkipQuiz =
+        command(this, QStringLiteral("Skip Quiz"), QStringLiteral("Skip this quiz and discard this session"), 4560, 1100);
     lblDone = command(this, QStringLiteral("Done"), QString(), 5720, 2040);
     imgCalc = new QuizButton(QString(), this);
     imgCalc->setGeometry(twRect(6960, 60, 570, 510));
@@ -249,7 +250,8 @@ void frmQuiz::Form_Load()
         const int b = lx::messages().msgs(
             2, caption,
             QStringLiteral("You have reached the maximum number of attempts for this quiz.\rYour latest score on this quiz is ")
-                + num(scoreNow) + u'/' + num(maximum) + QStringLiteral(".\r\rDo you wish to review your last attemp of this quiz"),
+                + num(scoreNow) + u'/' + num(maximum)
+                + QStringLiteral(".\r\rDo you wish to review your last attemp of this quiz"),
             {QStringLiteral("Review"), QStringLiteral("Close"), {}, {}});
         mode_ = b + 1;
     } else if (row.attemptsUsed > 0) {
@@ -258,7 +260,8 @@ void frmQuiz::Form_Load()
             QStringLiteral("You have used ' ") + QString::number(row.attemptsUsed) + QStringLiteral(" ' attempt out of ' ")
                 + QString::number(row.maxAttempts) + QStringLiteral(" ' for this quiz.\rYour last score on this quiz was ' ")
                 + num(scoreNow) + u'/' + num(maximum)
-                + QStringLiteral(" '.\r\rIf you choose to 'Retake' the quiz, the scores will be updated to the latest but only when you complete it successfully."),
+                + QStringLiteral(
+                    " '.\r\rIf you choose to 'Retake' the quiz, the scores will be updated to the latest but only when you complete it successfully."),
             {QStringLiteral("Retake"), QStringLiteral("Review"), QStringLiteral("Close"), {}});
     }
     if (mode_ != Take && mode_ != Review) {
@@ -418,9 +421,9 @@ void frmQuiz::imgCalc_Click()
         return;
     startedCalculator() = 0;
     // Failures are ignored: the quiz goes on without a calculator.
-    const QString calc = lx::launcher().findOnPath(
-        {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"), QStringLiteral("galculator"), QStringLiteral("mate-calc"),
-         QStringLiteral("qalculate-gtk"), QStringLiteral("xcalc")});
+    const QString calc =
+        lx::launcher().findOnPath({QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"), QStringLiteral("galculator"),
+                                   QStringLiteral("mate-calc"), QStringLiteral("qalculate-gtk"), QStringLiteral("xcalc")});
     if (qint64 pid = 0; !calc.isEmpty() && lx::launcher().start(calc, {}, &pid))
         startedCalculator() = pid;
 }
@@ -450,9 +453,10 @@ void frmQuiz::lblDone_Click()
         } catch (const quiz::AttemptLimitReached& e) {
             // Another window or instance used the last attempt meanwhile: this one can never
             // be saved, and the file keeps the attempt that was.
-            lx::messages().msgBox(QStringLiteral("Your attempt could not be saved: all %1 attempts of this quiz have been used meanwhile, "
-                                                 "in another window or another Loa-mix on the same quiz file.\r\r"
-                                                 "Your quiz file is unchanged.")
+            lx::messages().msgBox(QStringLiteral(
+                                      "Your attempt could not be saved: all %1 attempts of this quiz have been used meanwhile, "
+                                      "in another window or another Loa-mix on the same quiz file.\r\r"
+                                      "Your quiz file is unchanged.")
                                       .arg(e.maxAttempts),
                                   lx::vbOKOnly | lx::vbExclamation, windowTitle());
             Unload();
@@ -465,12 +469,12 @@ void frmQuiz::lblDone_Click()
             showModeless();
             return;
         }
-        const int b = lx::messages().msgs(
-            2, windowTitle() + QStringLiteral(": Score"),
-            QStringLiteral("You have ") + QString::number(s.correct) + QStringLiteral(" correct answers for the attempted ")
-                + QString::number(s.attempted) + QStringLiteral(" out of ") + QString::number(N)
-                + QStringLiteral(" questions.\r\rDo you wish to review the Quiz?"),
-            {QStringLiteral("Review"), QStringLiteral("Close"), {}, {}});
+        const int b = lx::messages().msgs(2, windowTitle() + QStringLiteral(": Score"),
+                                          QStringLiteral("You have ") + QString::number(s.correct)
+                                              + QStringLiteral(" correct answers for the attempted ")
+                                              + QString::number(s.attempted) + QStringLiteral(" out of ") + QString::number(N)
+                                              + QStringLiteral(" questions.\r\rDo you wish to review the Quiz?"),
+                                          {QStringLiteral("Review"), QStringLiteral("Close"), {}, {}});
         mode_ = b + 1;
     }
     if (mode_ == Review)

@@ -66,10 +66,10 @@ public:
 
     std::array<QGroupBox*, Slots> fraQuestion{};
     std::array<QTextEdit*, Slots> rtfQuestionBox{};
-    std::array<std::array<QRadioButton*, Slots>, 4> OptAns{};        // OptAns[0] is OptAns1 (A)
-    std::array<std::array<QTextEdit*, Slots>, 4> rtfAnsOption{};     // rtfAnsOption[0] is rtfAnsOption1
+    std::array<std::array<QRadioButton*, Slots>, 4> OptAns{};    // OptAns[0] is OptAns1 (A)
+    std::array<std::array<QTextEdit*, Slots>, 4> rtfAnsOption{}; // rtfAnsOption[0] is rtfAnsOption1
     std::array<QLabel*, Slots> imgCorrectSign{};
-    std::array<QPushButton*, Slots> lblQuestion{};   // the question numbers
+    std::array<QPushButton*, Slots> lblQuestion{}; // the question numbers
     QLabel* lblCover;
     QPushButton* lblPrevious;
     QPushButton* lblNext;

@@ -42,8 +42,8 @@ frmQuizScoreSummary::frmQuizScoreSummary(QWidget* parent) : QWidget(parent)
     lblHeading->setAlignment(Qt::AlignCenter);
     picIcon = new QLabel(this);
     picIcon->setGeometry(twRect(210, 120, 1200, 900));
-    picIcon->setPixmap(lx::FitPicture(lx::MaskedResourcePicture(QStringLiteral(":/forms/frmQuizScoreSummary/picIcon.png")),
-                                         picIcon->size()));
+    picIcon->setPixmap(
+        lx::FitPicture(lx::MaskedResourcePicture(QStringLiteral(":/forms/frmQuizScoreSummary/picIcon.png")), picIcon->size()));
     lblHeadingName = new QLabel(QStringLiteral("User's Name"), this);
     lblHeadingName->setGeometry(twRect(1800, 840, 5400, 330));
     lblHeadingName->setAlignment(Qt::AlignCenter);
@@ -61,12 +61,9 @@ frmQuizScoreSummary::frmQuizScoreSummary(QWidget* parent) : QWidget(parent)
         const char* design;
     };
     Column columns[] = {
-        {&lblQuizID, "Quiz ID", 210, 840, nullptr},
-        {&lblQuizDescription, "Quiz Description", 1050, 3585, nullptr},
-        {&lblAsked, "Asked Questions", 4620, 1065, "5"},
-        {&lblAttempted, "Attempted Questions", 5670, 1065, "5"},
-        {&lblCorrect, "Correct Answers", 6720, 1065, "0"},
-        {&lblScore, "Quiz Score", 7770, 855, "0"},
+        {&lblQuizID, "Quiz ID", 210, 840, nullptr},        {&lblQuizDescription, "Quiz Description", 1050, 3585, nullptr},
+        {&lblAsked, "Asked Questions", 4620, 1065, "5"},   {&lblAttempted, "Attempted Questions", 5670, 1065, "5"},
+        {&lblCorrect, "Correct Answers", 6720, 1065, "0"}, {&lblScore, "Quiz Score", 7770, 855, "0"},
     };
     for (Column& c : columns) {
         auto* head = new QLabel(QString::fromLatin1(c.heading), this);
@@ -78,9 +75,9 @@ frmQuizScoreSummary::frmQuizScoreSummary(QWidget* parent) : QWidget(parent)
         head->setFont(bold);
         (*c.labels)[0] = head;
         for (int i = 1; i <= Rows; ++i) {
-            QString text = c.design ? QString::fromLatin1(c.design)
+            QString text = c.design                 ? QString::fromLatin1(c.design)
                            : c.labels == &lblQuizID ? QString::number(quiz::Catalogue[i - 1].quizId)
-                                                     : QString::fromLatin1(quiz::Catalogue[i - 1].description);
+                                                    : QString::fromLatin1(quiz::Catalogue[i - 1].description);
             auto* l = new QLabel(text, this);
             l->setGeometry(twRect(c.left, FirstRowTop + (i - 1) * RowStep, c.width, RowStep));
             if (c.design)
@@ -137,9 +134,10 @@ bool frmQuizScoreSummary::Form_Load()
         lblHeadingName->setText(sheet.userName);
     lblFinalScore->setText(sheet.finalScore);
     if (!refused.isEmpty())
-        lx::messages().msgBox(QStringLiteral("These rows of your quiz file hold numbers no quiz can have; they are left out of the score:\r\r")
-                                  + refused.join(u'\r'),
-                              lx::vbOKOnly | lx::vbExclamation, windowTitle());
+        lx::messages().msgBox(
+            QStringLiteral("These rows of your quiz file hold numbers no quiz can have; they are left out of the score:\r\r")
+                + refused.join(u'\r'),
+            lx::vbOKOnly | lx::vbExclamation, windowTitle());
     return true;
 }
 

@@ -8,10 +8,10 @@ namespace soilnet {
 
 namespace {
 
-constexpr double kPa = 101.325;          // atmospheric pressure, the reference stress
+constexpr double kPa = 101.325; // atmospheric pressure, the reference stress
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kDrainedRows = 301;
-constexpr int kUndrainedRows = 1251;     // 0 .. 25 % in steps of 0.02 %
+constexpr int kUndrainedRows = 1251; // 0 .. 25 % in steps of 0.02 %
 constexpr double kUndrainedEnd = 25.0;
 constexpr double kDefaultEnd = 30.0;
 // A typical sub-angular quartz sand, for the undrained routine, whose record has no particle data.
@@ -20,9 +20,17 @@ constexpr double kUndrainedShape = 14.0;
 double clamp(double v, double lo, double hi) { return std::min(hi, std::max(lo, v)); }
 double rad(double deg) { return deg * kPi / 180.0; }
 // Principal stress ratio s1'/s3' at friction angle phi.
-double stressRatio(double phiDeg) { const double s = std::sin(rad(phiDeg)); return (1 + s) / (1 - s); }
+double stressRatio(double phiDeg)
+{
+    const double s = std::sin(rad(phiDeg));
+    return (1 + s) / (1 - s);
+}
 // q/p' in triaxial compression at friction angle phi.
-double etaOf(double phiDeg) { const double s = std::sin(rad(phiDeg)); return 6 * s / (3 - s); }
+double etaOf(double phiDeg)
+{
+    const double s = std::sin(rad(phiDeg));
+    return 6 * s / (3 - s);
+}
 bool finite(std::initializer_list<double> values)
 {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
@@ -30,11 +38,11 @@ bool finite(std::initializer_list<double> values)
 
 // What the three drained routines do differently.
 struct Constants {
-    double strainAtPeak;     // peak axial strain of a dense specimen at p_a (fraction)
-    double modulus;          // K_E of a dense specimen
-    double crushing;         // weight of the particle-breakage contraction
-    double interlocking;     // extra peak angle of very angular particles (degrees)
-    double interlockingQ;    // and the rise of Bolton's Q it brings
+    double strainAtPeak;  // peak axial strain of a dense specimen at p_a (fraction)
+    double modulus;       // K_E of a dense specimen
+    double crushing;      // weight of the particle-breakage contraction
+    double interlocking;  // extra peak angle of very angular particles (degrees)
+    double interlockingQ; // and the rise of Bolton's Q it brings
 };
 
 Constants constantsOf(Calibration c)
@@ -54,7 +62,10 @@ double criticalAngle(double shapeFactor, double uniformity)
 }
 
 // Bolton's relative dilatancy index (unclamped): negative on the contractive side.
-double dilatancyIndex(double dr, double q, double meanStressKPa) { return dr * (q - std::log(std::max(meanStressKPa, 1.0))) - 1.0; }
+double dilatancyIndex(double dr, double q, double meanStressKPa)
+{
+    return dr * (q - std::log(std::max(meanStressKPa, 1.0))) - 1.0;
+}
 
 // Hyperbola rising to 1 at x = 1 with initial slope k, then a bell back to `floor`.
 double mobilised(double x, double k, double floor, double softening)
@@ -77,7 +88,7 @@ void appendNumber(std::string& out, double v, int decimals)
 {
     char buf[64];
     if (std::abs(v) < 0.5 * std::pow(10.0, -decimals))
-        v = 0;   // no "-0.0000"
+        v = 0; // no "-0.0000"
     const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
     out.append(buf, r.ptr);
 }
@@ -152,9 +163,8 @@ double relativeDensity(const GranularSpecimen& s)
 Curve drained(const GranularSpecimen& s, Calibration calibration)
 {
     const Constants k = constantsOf(calibration);
-    const double endPercent = std::isfinite(s.endStrainPercent) && s.endStrainPercent > 0
-                                  ? std::min(s.endStrainPercent, 50.0)
-                                  : kDefaultEnd;
+    const double endPercent =
+        std::isfinite(s.endStrainPercent) && s.endStrainPercent > 0 ? std::min(s.endStrainPercent, 50.0) : kDefaultEnd;
     const double endFraction = endPercent / 100.0;
     const double s3 = s.confiningKPa;
     const double dr = relativeDensity(s);

@@ -33,13 +33,13 @@ enum class Calibration { Gravel, SandHigh, SandLow };
 // The caller's record of a granular specimen (the report controls' nInit layout).
 struct GranularSpecimen {
     double averageDiameterMm = 0;
-    double uniformity = 0;      // Cu
-    double concavity = 0;       // Cc
-    double hardness = 0;        // Mohs
-    double shapeFactor = 0;     // 10 well rounded .. 25 very angular
+    double uniformity = 0;  // Cu
+    double concavity = 0;   // Cc
+    double hardness = 0;    // Mohs
+    double shapeFactor = 0; // 10 well rounded .. 25 very angular
     double voidRatio = 0;
-    double confiningKPa = 0;    // effective confining stress
-    double endStrainPercent = 0;   // the last axial strain; <= 0 or missing: 30 %
+    double confiningKPa = 0;     // effective confining stress
+    double endStrainPercent = 0; // the last axial strain; <= 0 or missing: 30 %
 };
 
 // The undrained routine's record: relative density (%), Cu, over-consolidation ratio, s3'.
@@ -53,14 +53,14 @@ struct UndrainedSpecimen {
 struct Row {
     double axialStrainPercent;
     double deviatorStressKPa;
-    double third;               // volumetric strain (%, contraction positive) or excess pore pressure (kPa)
+    double third; // volumetric strain (%, contraction positive) or excess pore pressure (kPa)
 };
 
 struct Curve {
     std::vector<Row> rows;
-    double relativeDensity = 0;     // 0..1
+    double relativeDensity = 0; // 0..1
     double phiCvDeg = 0;
-    double phiPeakDeg = 0;          // the model's peak angle at the start of shearing
+    double phiPeakDeg = 0; // the model's peak angle at the start of shearing
 };
 
 // Empty string when the values can be simulated, else why not.

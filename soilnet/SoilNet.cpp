@@ -85,7 +85,9 @@ QString soilNetErrorText(SoilNetError e, const QString& subject)
     case SoilNetError::ResultFileUnwritable: text = QStringLiteral("The simulation's result file could not be written."); break;
     case SoilNetError::ResultFileMissing: text = QStringLiteral("The simulation wrote no result file."); break;
     case SoilNetError::ResultFileMalformed: text = QStringLiteral("The simulation's result file cannot be read."); break;
-    case SoilNetError::ResultFileTruncated: text = QStringLiteral("The simulation's result file ends in the middle of a row."); break;
+    case SoilNetError::ResultFileTruncated:
+        text = QStringLiteral("The simulation's result file ends in the middle of a row.");
+        break;
     case SoilNetError::ResultFileTooLong: text = QStringLiteral("The simulation's result file holds too many rows."); break;
     }
     if (!subject.isEmpty())
@@ -182,8 +184,7 @@ SoilNetResult SoilNet::call(SoilNetProcedure p, std::span<const double> values, 
     if (status == resultFileNotWritten)
         return failure(SoilNetError::ResultFileUnwritable, resultFile, {}, status);
     if (status != 0)
-        return failure(SoilNetError::CallFailed, QStringLiteral("%1 returned %2").arg(soilNetSymbol(p)).arg(status), {},
-                       status);
+        return failure(SoilNetError::CallFailed, QStringLiteral("%1 returned %2").arg(soilNetSymbol(p)).arg(status), {}, status);
     if (!QFileInfo::exists(resultFile))
         return failure(SoilNetError::ResultFileMissing, resultFile);
     return {};

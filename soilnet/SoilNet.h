@@ -48,16 +48,16 @@ enum class SoilNetError {
 QString soilNetErrorText(SoilNetError e, const QString& subject = {});
 
 struct SoilNetRow {
-    double axialStrain;        // %
-    double deviatorStress;     // kPa
-    double third;              // volumetric strain (%) or excess pore pressure (kPa)
+    double axialStrain;    // %
+    double deviatorStress; // kPa
+    double third;          // volumetric strain (%) or excess pore pressure (kPa)
 };
 
 struct SoilNetResult {
     SoilNetError error = SoilNetError::None;
-    int status = 0;                 // the procedure's own return value
-    QString message;                // soilNetErrorText of error, empty when None
-    std::vector<SoilNetRow> rows;   // every complete row read (also those before an error)
+    int status = 0;               // the procedure's own return value
+    QString message;              // soilNetErrorText of error, empty when None
+    std::vector<SoilNetRow> rows; // every complete row read (also those before an error)
     bool ok() const { return error == SoilNetError::None; }
 };
 

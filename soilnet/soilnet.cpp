@@ -63,8 +63,8 @@ int routine(const double* values, int count, int needed, const char* path, int l
 int drainedRoutine(soilnet::Calibration c, const char* name, const double* values, int count, const char* path, int length)
 {
     return routine(values, count, 7, path, length, [&](std::string& out) {
-        const soilnet::GranularSpecimen s{values[0], values[1], values[2], values[3], values[4], values[5], values[6],
-                                          count > 7 ? values[7] : 0.0};
+        const soilnet::GranularSpecimen s{values[0], values[1], values[2], values[3],
+                                          values[4], values[5], values[6], count > 7 ? values[7] : 0.0};
         if (!soilnet::check(s).empty())
             return false;
         out = soilnet::drainedFile(s, soilnet::drained(s, c), name);

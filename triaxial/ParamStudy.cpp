@@ -31,7 +31,10 @@ const std::vector<SoilList>& soilLists()
         {"CIUC", "Sand", V::ConfiningPressure, {"Dune Sand", "Hostun RF sand", "Quebec Sand", "Sydney Sand"}},
         {"UUC ", "Clay", V::ConfiningPressure, {"Soft Bothkennar Clay", "Lagunillas Clay"}},
         {"CIDC", "Gravel", V::VoidRatio, triaxial::SpecimenSoils(u"Gravel", u"CIDC")},
-        {"CIDC", "Sand", V::VoidRatio, {"Ottawa sand", "Chattahoochee river sand", "Sacramento river sand", "Sacramento river sand."}},
+        {"CIDC",
+         "Sand",
+         V::VoidRatio,
+         {"Ottawa sand", "Chattahoochee river sand", "Sacramento river sand", "Sacramento river sand."}},
         {"CIUC", "Sand", V::VoidRatio, {"Dune Sand"}},
     };
     return lists;
@@ -41,8 +44,8 @@ const std::vector<SoilList>& soilLists()
 // are the soil table's.
 struct SoilConstants {
     const char* soil;
-    float pressureC, pressureD;    // the fixed void ratio or water content when the pressure varies
-    float voidRatioC;              // the fixed confining pressure (kPa) when the void ratio varies
+    float pressureC, pressureD; // the fixed void ratio or water content when the pressure varies
+    float voidRatioC;           // the fixed confining pressure (kPa) when the void ratio varies
 };
 
 const std::vector<SoilConstants>& constants()
@@ -117,8 +120,8 @@ std::optional<SoilWindow> soilWindow(const QString& soil, const QString& code, V
 QString studySql(const SoilWindow& w, bool clay, Varies varies)
 {
     const QString column = varies == Varies::VoidRatio ? QStringLiteral(" And [Sigma3 (kPa)] BETWEEN ")
-                           : clay                     ? QStringLiteral(" And [WaterContent(%)] BETWEEN ")
-                                                      : QStringLiteral(" And e BETWEEN ");
+                           : clay                      ? QStringLiteral(" And [WaterContent(%)] BETWEEN ")
+                                                       : QStringLiteral(" And e BETWEEN ");
     return QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber = ") + lx::DoubleText(w.referenceNumber) + column
            + lx::SingleText(w.c - w.d) + QStringLiteral(" And ") + lx::SingleText(w.c + w.d);
 }
@@ -164,7 +167,7 @@ bool ParamStudy::chooseSoil(const QString& soil, lx::Connection& connection)
     lx::Recordset rs;
     rs.Open(sql_, connection, lx::adOpenDynamic, lx::adLockUnspecified);
     if (rs.eof())
-        return true;   // no stored test in the window: the boxes stay empty
+        return true; // no stored test in the window: the boxes stay empty
     rs.MoveFirst();
     for (int k = 1; k <= 5 && k + 1 < rs.fieldCount(); ++k)
         if (!rs.Fields(k + 1).isMissing())

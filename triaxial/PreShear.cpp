@@ -13,8 +13,9 @@ void OpenPreShear(const QString& testType)
 {
     frmTriaxial1stStage& form = lx::SingleInstance<frmTriaxial1stStage>::get();
     form.SetSimType(testType);
-    form.setWindowTitle(testType == triaxial::TestCode(triaxial::TestKind::UUC) ? triaxial::ShearRoad(triaxial::TestKind::UUC).caption
-                                                                               : frmTriaxial1stStage::DesignCaption);
+    form.setWindowTitle(testType == triaxial::TestCode(triaxial::TestKind::UUC)
+                            ? triaxial::ShearRoad(triaxial::TestKind::UUC).caption
+                            : frmTriaxial1stStage::DesignCaption);
     lx::ShowAsChild(&form);
 }
 

@@ -18,8 +18,8 @@ const QString CR = QStringLiteral("\r");
 QString movingOnPrompt(const QString& attempts, const QString& percent)
 {
     return QStringLiteral("Failed in last ") + attempts + QStringLiteral(" attempts. Do you wish to ...") + CR + CR
-        + QStringLiteral("'Continue' entering the value, or") + CR + QStringLiteral("'Move on' to the next step and loose ")
-        + percent + QStringLiteral(" grade from this segment");
+           + QStringLiteral("'Continue' entering the value, or") + CR + QStringLiteral("'Move on' to the next step and loose ")
+           + percent + QStringLiteral(" grade from this segment");
 }
 
 AttemptRule::Outcome askToMoveOn(const QString& title, const QString& prompt, float& score, float penalty)
@@ -123,10 +123,7 @@ AttemptRule::Outcome AttemptRule::failOfFour(const QString& title, const QString
 
 int saturationStressShown(int barValue) { return std::clamp(barValue, SaturationStressMin, SaturationStressMax); }
 
-double BValue(double backPressure, double r)
-{
-    return 1 - (1 + r) * std::exp(-backPressure / (40 * r + 30) - (1 + r));
-}
+double BValue(double backPressure, double r) { return 1 - (1 + r) * std::exp(-backPressure / (40 * r + 30) - (1 + r)); }
 
 QString BValueText(double backPressure, double r) { return lx::DoubleText(lx::Round(BValue(backPressure, r), 3)); }
 
@@ -156,8 +153,8 @@ ConsolidationRecord::ConsolidationRecord(const HandOver& values, float random) :
     if (ymax <= 0)
         ymax = 4;
 
-    rows[0] = {QStringLiteral("0"), in.cellPressure, in.increase, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
-               QStringLiteral("0")};
+    rows[0] = {QStringLiteral("0"), in.cellPressure,     in.increase,        QStringLiteral("0"),
+               QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
     const double P0 = Val(in.increase), V = Val(in.volume), H = Val(in.height);
     for (int i = 1; i < Rows; ++i) {
         const RecordRow& before = rows[std::size_t(i - 1)];

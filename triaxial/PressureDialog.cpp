@@ -87,9 +87,8 @@ void PressureDialog::ShowOtherPressure()
 
 void PressureDialog::entry_Change()
 {
-    basGlobal::BackPressureKPa = edits == Edits::CellPressure
-                                     ? BackFromCellText(entry->text(), basGlobal::ConfiningStressKPa)
-                                     : lx::Val(entry->text());
+    basGlobal::BackPressureKPa =
+        edits == Edits::CellPressure ? BackFromCellText(entry->text(), basGlobal::ConfiningStressKPa) : lx::Val(entry->text());
     ShowOtherPressure();
 }
 

@@ -39,8 +39,7 @@ QString TestCode(TestKind kind)
 Road ShearRoad(TestKind kind)
 {
     const QString code = TestCode(kind);
-    return {code, QStringLiteral("Triaxial Compression (%1)").arg(code.trimmed()), kind != TestKind::UUC,
-            kind == TestKind::CIDC};
+    return {code, QStringLiteral("Triaxial Compression (%1)").arg(code.trimmed()), kind != TestKind::UUC, kind == TestKind::CIDC};
 }
 
 Road StudyRoad(TestKind kind)
@@ -123,8 +122,7 @@ QString BackPressureLine(double back)
 
 QString CellPressureLine(double sigma3, double back)
 {
-    return QStringLiteral("Current Cell Pressure = ") + lx::DoubleText(CellPressureKPa(sigma3, back)) +
-           QStringLiteral(" kPa");
+    return QStringLiteral("Current Cell Pressure = ") + lx::DoubleText(CellPressureKPa(sigma3, back)) + QStringLiteral(" kPa");
 }
 
 // ---- Initialization summary
@@ -132,15 +130,19 @@ QString CellPressureLine(double sigma3, double back)
 QString SummaryCaption(QStringView simType)
 {
     return simType == u"CIUC" || simType == u"UUC " ? QStringLiteral("Initialization Summary (Undrained)")
-                                                     : QStringLiteral("Initialization Summary (Drained)");
+                                                    : QStringLiteral("Initialization Summary (Drained)");
 }
 
 QStringList SummaryLabels(QStringView specimen)
 {
-    QStringList labels = {QStringLiteral("Average Diameter (mm):"), QStringLiteral("Coefficient of Uniformity:"),
-                          QStringLiteral("Confining Pressure (kPa):"), QStringLiteral("Hardness:"),
-                          QStringLiteral("Shape Factor:"), QStringLiteral("Void Ratio:"),
-                          QStringLiteral("Confining Pressure (kPa):"), QString(),
+    QStringList labels = {QStringLiteral("Average Diameter (mm):"),
+                          QStringLiteral("Coefficient of Uniformity:"),
+                          QStringLiteral("Confining Pressure (kPa):"),
+                          QStringLiteral("Hardness:"),
+                          QStringLiteral("Shape Factor:"),
+                          QStringLiteral("Void Ratio:"),
+                          QStringLiteral("Confining Pressure (kPa):"),
+                          QString(),
                           QStringLiteral("Coefficient of Concavity:")};
     if (specimen == u"Clay") {
         labels[0] = QStringLiteral("Liquid Limit (%)");
@@ -158,16 +160,18 @@ QStringList SummaryBoxTexts(QStringView specimen, std::span<const double, 8> ini
     // content, the fifth row the confining pressure; the particle rows stay "N/A".
     static constexpr lx::ParamSlot clay[] = {{0, 0}, {1, 1}, {5, 2}, {6, 3}, {7, 6}};
     const lx::ParamFormat format{.classic = true, .zeroIsMissing = true};
-    QStringList texts = specimen == u"Clay" ? lx::ParamTexts(init, clay, 8, format)
-                                            : lx::ParamTexts(init, granular, 8, format);
+    QStringList texts = specimen == u"Clay" ? lx::ParamTexts(init, clay, 8, format) : lx::ParamTexts(init, granular, 8, format);
     if (specimen != u"Clay")
-        texts[7].clear();   // the row below the frame's edge shows nothing
+        texts[7].clear(); // the row below the frame's edge shows nothing
     return texts;
 }
 
 std::optional<QString> RangeMessage(QStringView specimen, int index, double value)
 {
-    struct Rule { double low, high; const char* message; };
+    struct Rule {
+        double low, high;
+        const char* message;
+    };
     static constexpr Rule sand[] = {
         {0.075, 1.5, "Average Diameter must be 0.075 to 1.5 mm!"},
         {1, 65, "Coefficient of uniformity must be 1 to 65!"},
@@ -191,10 +195,7 @@ std::optional<QString> RangeMessage(QStringView specimen, int index, double valu
     return QString::fromLatin1(rule.message);
 }
 
-QString RunTitle(QStringView simType, QStringView specimen)
-{
-    return simType.toString() + u' ' + specimen.toString();
-}
+QString RunTitle(QStringView simType, QStringView specimen) { return simType.toString() + u' ' + specimen.toString(); }
 
 QString ReportRunTitle(QStringView simType, QStringView specimen, QStringView testName)
 {

@@ -25,10 +25,10 @@ QString TestCode(TestKind kind);
 
 // What a chooser button hands to the cell picture and the Specimen menu.
 struct Road {
-    QString simType;   // "CIUC", "UUC  Parametric Study", ...
-    QString caption;   // the cell picture's caption
-    bool sand;         // mnuSpecimenSand visible
-    bool gravel;       // mnuSpecimenGravel visible (clay is always offered)
+    QString simType; // "CIUC", "UUC  Parametric Study", ...
+    QString caption; // the cell picture's caption
+    bool sand;       // mnuSpecimenSand visible
+    bool gravel;     // mnuSpecimenGravel visible (clay is always offered)
 };
 Road ShearRoad(TestKind kind);
 Road StudyRoad(TestKind kind);
@@ -43,8 +43,8 @@ struct CellState {
     QString strSimType;
     bool dlgCellPStatus = false;
     bool dlgBackPStatus = false;
-    double nSpecimen = 0;            // effective confining stress chosen; 0 = none yet
-    QString mSpecimen;               // "Clay", "Gravel" or "Sand"
+    double nSpecimen = 0; // effective confining stress chosen; 0 = none yet
+    QString mSpecimen;    // "Clay", "Gravel" or "Sand"
     std::array<double, 8> InitData{};
 
     // InitData(i) := init(i) for i < num (num is clamped to 0..8 and to init's size).

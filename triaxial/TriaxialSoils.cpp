@@ -91,12 +91,9 @@ std::optional<double> ReferenceNumber(QStringView soil, QStringView simType)
 QString FileConnection(TriaxialFile file)
 {
     switch (file) {
-    case TriaxialFile::Clay:
-        return basGlobal::ClayTriaxialConnection;
-    case TriaxialFile::SandCIDC:
-        return basGlobal::SandCIDCConnection;
-    case TriaxialFile::SandCIUC:
-        return basGlobal::SandCIUCConnection;
+    case TriaxialFile::Clay: return basGlobal::ClayTriaxialConnection;
+    case TriaxialFile::SandCIDC: return basGlobal::SandCIDCConnection;
+    case TriaxialFile::SandCIUC: return basGlobal::SandCIUCConnection;
     }
     return {};
 }
@@ -132,24 +129,23 @@ QString TestInfoSql(double referenceNumber)
 
 QString TestInfoRangeSql(double referenceNumber, const QString& column, double low, double high)
 {
-    return QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber = ") + number(referenceNumber) +
-           QStringLiteral(" And ") + column + QStringLiteral(" BETWEEN ") + number(low) + QStringLiteral(" And ") +
-           number(high);
+    return QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber = ") + number(referenceNumber) + QStringLiteral(" And ")
+           + column + QStringLiteral(" BETWEEN ") + number(low) + QStringLiteral(" And ") + number(high);
 }
 
 QString TestResultsSql() { return QStringLiteral("SELECT * from TestResults WHERE TestID = ?order by [Point Number]"); }
 
 QString TestResultsByReferenceSql(double referenceNumber, bool ordered)
 {
-    return QStringLiteral("SELECT * from TestResults WHERE ReferenceNumber = ") + number(referenceNumber) +
-           QStringLiteral(" AND TestID = ?") + (ordered ? QStringLiteral("order by [Point Number]") : QString());
+    return QStringLiteral("SELECT * from TestResults WHERE ReferenceNumber = ") + number(referenceNumber)
+           + QStringLiteral(" AND TestID = ?") + (ordered ? QStringLiteral("order by [Point Number]") : QString());
 }
 
 QString ReferenceSql(double referenceNumber)
 {
     return QStringLiteral("SELECT DISTINCT [Reference Number], Reference, Date, [Soil Description] from Reference "
-                          "WHERE [Reference Number] = ") +
-           number(referenceNumber);
+                          "WHERE [Reference Number] = ")
+           + number(referenceNumber);
 }
 
 // ---- Specimen dialog
@@ -189,12 +185,20 @@ lx::ParamFormat SpecimenFormat(QStringView specimen) { return {.zeroIsMissing = 
 QStringList SpecimenLabels(QStringView specimen)
 {
     if (specimen == u"Clay")
-        return {QStringLiteral("Liquid Limit (%)"), QStringLiteral("Plasticity Index (%)"), QStringLiteral("Coefficient of Concavity:"),
-                QStringLiteral("Hardness:"), QStringLiteral("Shape Factor:"), QStringLiteral("Strain Rate (%/min)"),
+        return {QStringLiteral("Liquid Limit (%)"),
+                QStringLiteral("Plasticity Index (%)"),
+                QStringLiteral("Coefficient of Concavity:"),
+                QStringLiteral("Hardness:"),
+                QStringLiteral("Shape Factor:"),
+                QStringLiteral("Strain Rate (%/min)"),
                 QStringLiteral("Water Content (%):")};
-    return {QStringLiteral("Average Diameter (mm):"), QStringLiteral("Coefficient of Uniformity:"),
-            QStringLiteral("Coefficient of Concavity:"), QStringLiteral("Hardness:"), QStringLiteral("Shape Factor:"),
-            QStringLiteral("Void Ratio:"), QStringLiteral("Water Content (%):")};
+    return {QStringLiteral("Average Diameter (mm):"),
+            QStringLiteral("Coefficient of Uniformity:"),
+            QStringLiteral("Coefficient of Concavity:"),
+            QStringLiteral("Hardness:"),
+            QStringLiteral("Shape Factor:"),
+            QStringLiteral("Void Ratio:"),
+            QStringLiteral("Water Content (%):")};
 }
 
 std::array<double, 7> InitFromBoxes(QStringView specimen, const QStringList& boxes)

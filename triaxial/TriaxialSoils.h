@@ -16,10 +16,10 @@ namespace triaxial {
 enum class TriaxialFile { Clay, SandCIDC, SandCIUC };
 
 struct Soil {
-    QString name;        // as the list shows it, compared exactly
-    QString kind;        // "Clay", "Gravel" or "Sand"
-    QStringList offeredFor;  // the specimen dialog's test codes ("CIDC", "CIUC", "UUC "), or "Study" for a
-                             // name only the parametric study lists
+    QString name;           // as the list shows it, compared exactly
+    QString kind;           // "Clay", "Gravel" or "Sand"
+    QStringList offeredFor; // the specimen dialog's test codes ("CIDC", "CIUC", "UUC "), or "Study" for a
+                            // name only the parametric study lists
     TriaxialFile file;
     double referenceNumber;
 };

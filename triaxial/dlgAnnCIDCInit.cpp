@@ -31,9 +31,14 @@ namespace {
 constexpr double WidthTw = 5760;
 
 // Box index -> frame, box top and the label beside it.
-struct Row { int box; int label; bool advanced; double top; };
-constexpr Row Rows[] = {{0, 0, false, 300}, {1, 1, false, 780}, {5, 5, false, 1260}, {6, 6, false, 1740},
-                        {7, 2, false, 2230}, {2, 8, true, 300},  {3, 3, true, 780},  {4, 4, true, 1260}};
+struct Row {
+    int box;
+    int label;
+    bool advanced;
+    double top;
+};
+constexpr Row Rows[] = {{0, 0, false, 300},  {1, 1, false, 780}, {5, 5, false, 1260}, {6, 6, false, 1740},
+                        {7, 2, false, 2230}, {2, 8, true, 300},  {3, 3, true, 780},   {4, 4, true, 1260}};
 
 } // namespace
 
@@ -86,9 +91,12 @@ dlgAnnCIDCInit::dlgAnnCIDCInit()
 
     cmdStartTest = lx::twButton(this, QStringLiteral("Start Test"), QString(), 3960, 1200, 1400, 500);
     cmdStartTest->setFont(bold);
-    cmdReport = lx::twButton(this, QStringLiteral("Create Report"), QStringLiteral("All the information at one place"), 3960, 1750, 1395, 500);
-    cmdCancel = lx::twButton(this, QStringLiteral("Cancel"), QStringLiteral("Exit and Go Back, Press F1 for Help"), 3960, 2300, 1395, 500);
-    cmdAdvanced = lx::twButton(this, QStringLiteral("Advanced"), QStringLiteral("Advanced parameters for particles"), 3960, 2850, 1395, 500);
+    cmdReport = lx::twButton(this, QStringLiteral("Create Report"), QStringLiteral("All the information at one place"), 3960,
+                             1750, 1395, 500);
+    cmdCancel = lx::twButton(this, QStringLiteral("Cancel"), QStringLiteral("Exit and Go Back, Press F1 for Help"), 3960, 2300,
+                             1395, 500);
+    cmdAdvanced = lx::twButton(this, QStringLiteral("Advanced"), QStringLiteral("Advanced parameters for particles"), 3960, 2850,
+                               1395, 500);
     connect(cmdStartTest, &QPushButton::clicked, this, &dlgAnnCIDCInit::cmdStartTest_Click);
     connect(cmdReport, &QPushButton::clicked, this, &dlgAnnCIDCInit::cmdReport_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &dlgAnnCIDCInit::cmdCancel_Click);
@@ -130,7 +138,7 @@ void dlgAnnCIDCInit::Form_Load()
     mConnectionString = TestsConnection(mSpecimen, mSimType);
     const QStringList texts = SummaryBoxTexts(mSpecimen, InitData);
     for (size_t i = 0; i < txtInit.size(); ++i)
-        txtInit[i]->setText(texts[int(i)]);   // setText leaves a box unchanged by the student
+        txtInit[i]->setText(texts[int(i)]); // setText leaves a box unchanged by the student
 }
 
 void dlgAnnCIDCInit::txtInit_Validate(int Index, bool& Cancel)
@@ -168,8 +176,8 @@ bool dlgAnnCIDCInit::eventFilter(QObject* watched, QEvent* event)
         for (size_t i = 0; i < txtInit.size(); ++i) {
             if (watched != txtInit[i] || !txtInit[i]->isModified())
                 continue;
-            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-                QApplication::focusWidget() == cmdCancel)
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
+                || QApplication::focusWidget() == cmdCancel)
                 break;
             bool cancel = false;
             txtInit_Validate(int(i), cancel);
@@ -197,8 +205,8 @@ bool dlgAnnCIDCInit::HasDatabase()
 {
     if (!mConnectionString.isEmpty())
         return true;
-    lx::messages().msgBox(QStringLiteral("No reference database holds ") + mSpecimen + QStringLiteral(" tests of the ") +
-                              CodeOf(mSimType).trimmed() + QStringLiteral(" kind.\rPlease choose the test again."),
+    lx::messages().msgBox(QStringLiteral("No reference database holds ") + mSpecimen + QStringLiteral(" tests of the ")
+                              + CodeOf(mSimType).trimmed() + QStringLiteral(" kind.\rPlease choose the test again."),
                           lx::vbOKOnly | lx::vbExclamation, basGlobal::AppTitle);
     return false;
 }

@@ -42,7 +42,8 @@ dlgCIDCParamStudy::dlgCIDCParamStudy(QWidget* parent)
     lblParameters = lx::twControl<QLabel>(this, "lblParameters", 120, 120, 6720, 255,
                                           QStringLiteral("Choose a parameter and Select the parameter sets"));
     fraParameters = lx::twControl<QGroupBox>(this, "fraParameters", 120, 420, 2760, 975, QStringLiteral("Parameters"));
-    optPressure = lx::twControl<QRadioButton>(fraParameters, "optPressure", 180, 300, 2460, 255, QStringLiteral("Confining Pressure"));
+    optPressure =
+        lx::twControl<QRadioButton>(fraParameters, "optPressure", 180, 300, 2460, 255, QStringLiteral("Confining Pressure"));
     optVoidRatio = lx::twControl<QRadioButton>(fraParameters, "optVoidRatio", 180, 600, 2460, 255, QStringLiteral("Void Ratio"));
     optPressure->setChecked(true);
     CboParOption = lx::twControl<QComboBox>(this, "CboParOption", 3120, 660, 3720, 315);
@@ -120,7 +121,8 @@ void dlgCIDCParamStudy::optPressure_Click()
 
 void dlgCIDCParamStudy::optVoidRatio_Click()
 {
-    chooseVaries(Varies::VoidRatio, QStringLiteral("Constant Confining Pressure (kPa):"), QStringLiteral("Void Ratio Variation:"));
+    chooseVaries(Varies::VoidRatio, QStringLiteral("Constant Confining Pressure (kPa):"),
+                 QStringLiteral("Void Ratio Variation:"));
 }
 
 void dlgCIDCParamStudy::CboParOption_Click()
@@ -144,10 +146,12 @@ void dlgCIDCParamStudy::showValues()
 lx::frmStudyReport* dlgCIDCParamStudy::cmdCreate_Click()
 {
     if (!study_->canReport()) {
-        lx::tellStudent(study_->soil().isEmpty()
-                 ? QStringLiteral("Please select a soil first: its stored tests make the report.")
-                 : QStringLiteral("No stored test of ") + study_->soil()
-                       + QStringLiteral(" lies in the range of this study, so there is nothing to report.\rPlease select another soil."));
+        lx::tellStudent(
+            study_->soil().isEmpty()
+                ? QStringLiteral("Please select a soil first: its stored tests make the report.")
+                : QStringLiteral("No stored test of ") + study_->soil()
+                      + QStringLiteral(
+                          " lies in the range of this study, so there is nothing to report.\rPlease select another soil."));
         return nullptr;
     }
     lx::frmStudyReport* shown = lx::showReportWindow<lx::frmStudyReport>(
@@ -164,10 +168,7 @@ lx::frmStudyReport* dlgCIDCParamStudy::cmdCreate_Click()
 
 void dlgCIDCParamStudy::cmdCancel_Click() { lx::CloseAndUnload(this); }
 
-void dlgCIDCParamStudy::cmdHelp_Click()
-{
-    ShowHelpTopic(1, QStringLiteral("html/Simulations/SimTriaxialParam.htm"));
-}
+void dlgCIDCParamStudy::cmdHelp_Click() { ShowHelpTopic(1, QStringLiteral("html/Simulations/SimTriaxialParam.htm")); }
 
 void dlgCIDCParamStudy::closeEvent(QCloseEvent* event)
 {
@@ -175,10 +176,7 @@ void dlgCIDCParamStudy::closeEvent(QCloseEvent* event)
     Form_Unload();
 }
 
-void dlgCIDCParamStudy::Form_Unload()
-{
-    ending.close(*this, connection);
-}
+void dlgCIDCParamStudy::Form_Unload() { ending.close(*this, connection); }
 
 namespace triaxial {
 

@@ -36,7 +36,11 @@ const QString SoilPrompt = QStringLiteral("Select Soil Type!");
 const QString StressPrompt = QStringLiteral("Select conf. press.");
 
 // Box index -> frame and row top.
-struct Row { int box; bool advanced; double top; };
+struct Row {
+    int box;
+    bool advanced;
+    double top;
+};
 constexpr Row Rows[] = {{0, false, 300}, {1, false, 780}, {5, false, 1260}, {6, false, 1785},
                         {2, true, 300},  {3, true, 780},  {4, true, 1260}};
 
@@ -82,9 +86,11 @@ dlgSpecimenCIDC::dlgSpecimenCIDC()
     lblAdvanced2->setVisible(false);
 
     cmdOK = lx::twButton(this, QStringLiteral("OK"), QStringLiteral("Accept the Selected Parameters"), 4560, 1050, 1200, 375);
-    cmdCancel = lx::twButton(this, QStringLiteral("Cancel"), QStringLiteral("Exit and Go Back, Press F1 for Help"), 4560, 1500, 1200, 375);
+    cmdCancel = lx::twButton(this, QStringLiteral("Cancel"), QStringLiteral("Exit and Go Back, Press F1 for Help"), 4560, 1500,
+                             1200, 375);
     cmdHelp = lx::twButton(this, QStringLiteral("Help"), QString(), 4560, 1950, 1200, 375);
-    cmdAdvanced = lx::twButton(this, QStringLiteral("Advanced"), QStringLiteral("To define advanced parameters for particles"), 4560, 2400, 1200, 375);
+    cmdAdvanced = lx::twButton(this, QStringLiteral("Advanced"), QStringLiteral("To define advanced parameters for particles"),
+                               4560, 2400, 1200, 375);
 
     connect(CboParOption, &QComboBox::activated, this, &dlgSpecimenCIDC::CboParOption_Click);
     connect(cboConfStress, &QComboBox::activated, this, &dlgSpecimenCIDC::cboConfStress_Click);
@@ -198,8 +204,7 @@ void dlgSpecimenCIDC::cboConfStress_Click()
         recordset->MoveNext();
     SpecimenState& state = State().specimen;
     state.SimTestID = recordset->Fields(1).toText();
-    const QStringList texts = lx::ParamTexts(*recordset, SpecimenSlots(state.strSpecimen), 7,
-                                             SpecimenFormat(state.strSpecimen));
+    const QStringList texts = lx::ParamTexts(*recordset, SpecimenSlots(state.strSpecimen), 7, SpecimenFormat(state.strSpecimen));
     for (int i = 0; i < 7; ++i)
         txtSpecimenParameters[size_t(i)]->setText(texts[i]);
 }

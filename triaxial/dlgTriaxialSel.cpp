@@ -55,9 +55,11 @@ dlgTriaxialSel::dlgTriaxialSel()
 
     const QString accept = QStringLiteral("Accept Selection");
     cmdShearDataAnalysis = lx::twButton(this, QStringLiteral("Triaxial Compression"), accept, 3360, 210, 3240, 495);
-    cmdSaturationConsolidation = lx::twButton(this, QStringLiteral("Assembly, Saturation and Consolidation"), accept, 3360, 825, 3240, 495);
+    cmdSaturationConsolidation =
+        lx::twButton(this, QStringLiteral("Assembly, Saturation and Consolidation"), accept, 3360, 825, 3240, 495);
     cmdParametricStudy = lx::twButton(this, QStringLiteral("Parametric Study"), accept, 3360, 1440, 3240, 495);
-    CancelButton = lx::twButton(this, QStringLiteral("Cancel"), QStringLiteral("Exit & Go Back, Press F1 for Help"), 3360, 2625, 1560, 495);
+    CancelButton =
+        lx::twButton(this, QStringLiteral("Cancel"), QStringLiteral("Exit & Go Back, Press F1 for Help"), 3360, 2625, 1560, 495);
     cmdHelp = lx::twButton(this, QStringLiteral("Help"), QString(), 5040, 2625, 1560, 495);
 
     optUndrained->setChecked(true);

@@ -41,9 +41,13 @@ lx::ColumnMap ScreenColumns(bool drained)
 } // namespace
 
 frmScreenDASTriaxial::frmScreenDASTriaxial()
-    : lx::ReplayScreen({.caption = QString(), .title = {120, 60, 7200, 330}, .list = {3480, 4140, 7440, 2820},
-                        .commands = {.exportData = {1605, 5100, 1245, 420}, .report = {240, 5100, 1245, 420},
-                                     .help = {1605, 5640, 1245, 420}, .close = {240, 5640, 1245, 420}},
+    : lx::ReplayScreen({.caption = QString(),
+                        .title = {120, 60, 7200, 330},
+                        .list = {3480, 4140, 7440, 2820},
+                        .commands = {.exportData = {1605, 5100, 1245, 420},
+                                     .report = {240, 5100, 1245, 420},
+                                     .help = {1605, 5640, 1245, 420},
+                                     .close = {240, 5640, 1245, 420}},
                         .helpTopic = QStringLiteral("html/Simulations/SimTriaxialShear.htm#StartTest")})
 {
     PicTesting = new lx::AssemblyView(this);
@@ -68,14 +72,17 @@ frmScreenDASTriaxial::frmScreenDASTriaxial()
 
     // The line of point k reads k + 1; its tip, as designed, k.
     setPointOutputs({.listLine = [this](int k) { listPoint(k, k + 1, k); },
-                       .exportLine = [this](int k) { exportText.addPoint(ReplayCurve.row(k)); },
-                       .chartPoint = [this](int k) {
-                           trace1->lineTo(ReplayCurve(k, 0), ReplayCurve(k, 1));
-                           trace2->lineTo(ReplayCurve(k, 0), ReplayCurve(k, 2));
-                       },
-                       .animationStep = [this](int) {
-                           PicTesting->apply(lx::assembly::triaxialApparatusPoint(PicTesting->animation(), ReplayCurve.points()));
-                       }});
+                     .exportLine = [this](int k) { exportText.addPoint(ReplayCurve.row(k)); },
+                     .chartPoint =
+                         [this](int k) {
+                             trace1->lineTo(ReplayCurve(k, 0), ReplayCurve(k, 1));
+                             trace2->lineTo(ReplayCurve(k, 0), ReplayCurve(k, 2));
+                         },
+                     .animationStep =
+                         [this](int) {
+                             PicTesting->apply(
+                                 lx::assembly::triaxialApparatusPoint(PicTesting->animation(), ReplayCurve.points()));
+                         }});
 
     lx::MakeChild(this, 11200, 7530, false);
 }
@@ -89,11 +96,14 @@ bool frmScreenDASTriaxial::StartTest(const QString& simName, const QString& soil
         {QStringLiteral("No."), 600, ListView::lvwColumnLeft, QStringLiteral("No.")},
         {QStringLiteral("Eps(a) %"), 1200, ListView::lvwColumnCenter, QStringLiteral("Axial Strain (%)")},
         {QStringLiteral("Sigma(d) kPa"), 1200, ListView::lvwColumnCenter, QStringLiteral("Deviator Stress (kPa)")},
-        drained ? lx::PointColumn{QStringLiteral("Eps(v) %"), 1200, ListView::lvwColumnCenter, QStringLiteral("Volumetric Strain (%)")}
-                : lx::PointColumn{QStringLiteral("U kPa"), 1000, ListView::lvwColumnCenter, QStringLiteral("Pore pressure (kPa)")},
+        drained
+            ? lx::PointColumn{QStringLiteral("Eps(v) %"), 1200, ListView::lvwColumnCenter,
+                              QStringLiteral("Volumetric Strain (%)")}
+            : lx::PointColumn{QStringLiteral("U kPa"), 1000, ListView::lvwColumnCenter, QStringLiteral("Pore pressure (kPa)")},
     };
     // The caption stays empty; the title, the run's heading, tells this window from the others.
-    if (!loadRun({.title = simName.left(4) + QStringLiteral(" test: ") + soilType, .list = columns,
+    if (!loadRun({.title = simName.left(4) + QStringLiteral(" test: ") + soilType,
+                  .list = columns,
                   .columns = ScreenColumns(drained),
                   .test = {strConnDataView, triaxial::TestResultsSql(), {testID}, testID},
                   .credit = lx::activities::TriaxialShear}))
@@ -129,4 +139,3 @@ void frmScreenDASTriaxial::cmdReport_Click()
     lx::ShowTestReport(QStringLiteral("Report of ") + lblTitle->text(), QStringLiteral("Get ") + strSimName, strSoilType,
                        strTestID, nInit, strConnectionString);
 }
-

@@ -149,7 +149,8 @@ frmTriaxial1stStage::frmTriaxial1stStage()
     // ---- saturation
     fraSaturation = boldFrame(this, "fraSaturation", QStringLiteral("Saturation"), 105, 2835, 4200, 1800);
     const QString satCaptions[4] = {QStringLiteral("Effective confining stress:"), QStringLiteral("Enter Back Pressure:"),
-                                    QStringLiteral("B-value at current state:"), QStringLiteral("Currently applied Cell Pressure:")};
+                                    QStringLiteral("B-value at current state:"),
+                                    QStringLiteral("Currently applied Cell Pressure:")};
     const int satLabels[4] = {0, 1, 2, 6};
     const double satTops[4] = {260, 650, 1025, 1395};
     for (int i = 0; i < 4; ++i) {
@@ -193,7 +194,8 @@ frmTriaxial1stStage::frmTriaxial1stStage()
     Frame1 = boldFrame(this, "Frame1", QStringLiteral("Isotropic Consolidation"), 105, 4095, 4200, 1590);
     const int icLabels[3] = {5, 4, 3};
     const QString icCaptions[3] = {QStringLiteral("Final effective confining stress:"),
-                                   QStringLiteral("Enter the increase in cell pressure:"), QStringLiteral("Applied cell Pressure:")};
+                                   QStringLiteral("Enter the increase in cell pressure:"),
+                                   QStringLiteral("Applied cell Pressure:")};
     const double icTops[3] = {315, 735, 1155};
     for (int i = 0; i < 3; ++i) {
         QLabel*& label = lblSaturation[std::size_t(icLabels[i])];
@@ -377,8 +379,9 @@ void frmTriaxial1stStage::cmdAssemblyOK_Click()
             drawPanel();
             return;
         }
-        const auto outcome = attempts.failOfThree(
-            DimensionsTitle, QStringLiteral("Please enter the correct value with one digit after the decimal."), ScorePoint);
+        const auto outcome =
+            attempts.failOfThree(DimensionsTitle,
+                                 QStringLiteral("Please enter the correct value with one digit after the decimal."), ScorePoint);
         if (outcome != preshear::AttemptRule::MoveOn)
             return;
         entry->setText(lx::DoubleText(lx::Round(reading, 1)));
@@ -441,11 +444,14 @@ void frmTriaxial1stStage::enterSaturation()
     PicSaturationMsg->show();
     lblSaturationMsg->setText(lx::displayText(
         QStringLiteral("For triaxial testing, the samples should be 100% saturated. ")
-        + QStringLiteral("Natural samples usually have low saturation due to the loss of moisture content during sampling and handling. ")
+        + QStringLiteral(
+            "Natural samples usually have low saturation due to the loss of moisture content during sampling and handling. ")
         + QStringLiteral("\r\r")
-        + QStringLiteral("A backpressure technique is used to improve saturation by increasing the pore pressure and total confining pressure by the same amount")
+        + QStringLiteral(
+            "A backpressure technique is used to improve saturation by increasing the pore pressure and total confining pressure by the same amount")
         + QStringLiteral("The increased pore pressure dissolves entrapped air and the saturation level increases. ")
-        + QStringLiteral("After each increment, the pore pressure parameter B is checked to be greater than 0.95 for good saturation (saturation level > 99%). ")
+        + QStringLiteral(
+            "After each increment, the pore pressure parameter B is checked to be greater than 0.95 for good saturation (saturation level > 99%). ")
         + QStringLiteral("\r\r") + QStringLiteral("See Help for more information.")));
 }
 
@@ -492,8 +498,7 @@ void frmTriaxial1stStage::vscEffectiveConfIC_Change() { txtIC[0]->setText(QStrin
 void frmTriaxial1stStage::txtIC_Change()
 {
     const double increase = lx::Val(txtIC[1]->text());
-    txtIC[2]->setText(
-        lx::DoubleText(increase + lx::Val(txtSaturation[0]->text()) + lx::Val(txtSaturation[1]->text())));
+    txtIC[2]->setText(lx::DoubleText(increase + lx::Val(txtSaturation[0]->text()) + lx::Val(txtSaturation[1]->text())));
 }
 
 void frmTriaxial1stStage::cmdNextIC_Click()
@@ -508,8 +513,9 @@ void frmTriaxial1stStage::cmdNextIC_Click()
         return;
     }
     if (!preshear::increaseAccepted(target, saturation, lx::Val(txtIC[1]->text()))) {
-        const auto outcome = attempts.failOfThree(ConsolidationTitle, QStringLiteral("Current Cell Pressure is not appropriate. Please Check"),
-                                                  ScorePoint);
+        const auto outcome =
+            attempts.failOfThree(ConsolidationTitle, QStringLiteral("Current Cell Pressure is not appropriate. Please Check"),
+                                 ScorePoint);
         if (outcome == preshear::AttemptRule::MoveOn)
             txtIC[1]->setText(lx::DoubleText(preshear::requiredIncrease(target, saturation)));
         return;

@@ -51,7 +51,7 @@ void OutlineShape::paintEvent(QPaintEvent* event)
     else
         p.drawRect(inner);
     p.end();
-    ClickMask::paintEvent(event);   // the focus frame inside the outline
+    ClickMask::paintEvent(event); // the focus frame inside the outline
 }
 
 namespace triaxial {
@@ -66,7 +66,8 @@ void CloseCellDialogs()
 void BackToCellPicture()
 {
     QTimer::singleShot(0, qApp, [] {
-        if (frmTriaxialCell* cell = lx::SingleInstance<frmTriaxialCell>::peek(); cell && cell->isVisible() && !basGlobal::ShuttingDown)
+        if (frmTriaxialCell* cell = lx::SingleInstance<frmTriaxialCell>::peek();
+            cell && cell->isVisible() && !basGlobal::ShuttingDown)
             lx::ShowInFront(cell);
     });
 }
@@ -80,9 +81,10 @@ frmTriaxialCell::frmTriaxialCell()
     picTriaxialCell = new lx::PictureBox(this);
     picTriaxialCell->setGeometry(lx::twRect(330, 60, 5685, 6765));
     lx::describePicture(picTriaxialCell, QStringLiteral("Triaxial cell"),
-                        QStringLiteral("The specimen in its rubber membrane on the pedestal, under the top cap and the loading ram, "
-                                       "in the cell water of the acrylic chamber; the cell-pressure inlet at the lower left, "
-                                       "the back-pressure inlet at the lower right."));
+                        QStringLiteral(
+                            "The specimen in its rubber membrane on the pedestal, under the top cap and the loading ram, "
+                            "in the cell water of the acrylic chamber; the cell-pressure inlet at the lower left, "
+                            "the back-pressure inlet at the lower right."));
     picTriaxialCell->setMouseTracking(true);
     picTriaxialCell->installEventFilter(this);
 
@@ -92,8 +94,8 @@ frmTriaxialCell::frmTriaxialCell()
     const auto spot = [this](Member member, OutlineShape::Kind kind, const char* name, QRect at) {
         const QPoint middle = at.center();
         const QString hint = CellHint(lx::toTwips(middle.x()), lx::toTwips(middle.y()), true, true, true);
-        this->*member = new OutlineShape(kind, picTriaxialCell, QString::fromLatin1(name),
-                                         [this, member] { ClickSpot(this->*member); }, hint);
+        this->*member = new OutlineShape(
+            kind, picTriaxialCell, QString::fromLatin1(name), [this, member] { ClickSpot(this->*member); }, hint);
         (this->*member)->setGeometry(at);
     };
     spot(&frmTriaxialCell::ShapeSpecimen, OutlineShape::Rectangle, "Specimen", lx::twRect(2120, 3200, 1265, 1970));
@@ -179,33 +181,27 @@ void frmTriaxialCell::SelectSpecimen(const QString& strSpec)
 
 void frmTriaxialCell::picTriaxialCell_MouseMove(double x, double y)
 {
-    picTriaxialCell->setToolTip(CellHint(x, y, ShapeSpecimen->isVisible(), ShapeCellPressure->isVisible(),
-                                         ShapeBackPressure->isVisible()));
+    picTriaxialCell->setToolTip(
+        CellHint(x, y, ShapeSpecimen->isVisible(), ShapeCellPressure->isVisible(), ShapeBackPressure->isVisible()));
 }
 
 void frmTriaxialCell::picTriaxialCell_MouseUp(double x, double y, const QPoint& globalPos)
 {
     switch (ClickTarget(x, y, State().cell.nSpecimen)) {
-    case CellSpot::CellPressure:
-        lx::ShowInFront(&lx::SingleInstance<dlgCellPressure>::get());
-        break;
-    case CellSpot::BackPressure:
-        lx::ShowInFront(&lx::SingleInstance<dlgBackPressure>::get());
-        break;
+    case CellSpot::CellPressure: lx::ShowInFront(&lx::SingleInstance<dlgCellPressure>::get()); break;
+    case CellSpot::BackPressure: lx::ShowInFront(&lx::SingleInstance<dlgBackPressure>::get()); break;
     case CellSpot::Specimen:
         if (basGlobal::MainForm)
             basGlobal::MainForm->mnuSpecimen->popup(globalPos);
         break;
-    case CellSpot::None:
-        break;
+    case CellSpot::None: break;
     }
 }
 
 void frmTriaxialCell::ClickSpot(const OutlineShape* spot)
 {
     const QPoint middle = spot->geometry().center();
-    picTriaxialCell_MouseUp(lx::toTwips(middle.x()), lx::toTwips(middle.y()),
-                            picTriaxialCell->mapToGlobal(middle));
+    picTriaxialCell_MouseUp(lx::toTwips(middle.x()), lx::toTwips(middle.y()), picTriaxialCell->mapToGlobal(middle));
 }
 
 bool frmTriaxialCell::eventFilter(QObject* watched, QEvent* event)
@@ -226,9 +222,7 @@ bool frmTriaxialCell::eventFilter(QObject* watched, QEvent* event)
 void frmTriaxialCell::cmdOK_Click()
 {
     CellState& cell = State().cell;
-    auto refuse = [](const char* text) {
-        lx::messages().msgBox(QString::fromLatin1(text), lx::vbOKOnly, basGlobal::AppTitle);
-    };
+    auto refuse = [](const char* text) { lx::messages().msgBox(QString::fromLatin1(text), lx::vbOKOnly, basGlobal::AppTitle); };
     if (cell.nSpecimen == 0)
         return refuse("Please set specimen parameters.");
     if (!cell.dlgCellPStatus)

@@ -58,8 +58,8 @@ QLabel* label(QWidget* parent, double l, double t, double w, double h, const QSt
 }
 
 // A frame of three dimension rows: height, volume, diameter.
-QGroupBox* dimensionFrame(QWidget* parent, const char* name, const QString& caption, double top,
-                          std::array<QLineEdit*, 3>& boxes, bool readOnly)
+QGroupBox* dimensionFrame(QWidget* parent, const char* name, const QString& caption, double top, std::array<QLineEdit*, 3>& boxes,
+                          bool readOnly)
 {
     auto* frame = lx::twControl<QGroupBox>(parent, name, 120, top, 4800, 1080, caption);
     const QString captions[3] = {QStringLiteral("Height of the Specimen ="), QStringLiteral("Volume of the Specimen ="),
@@ -72,8 +72,7 @@ QGroupBox* dimensionFrame(QWidget* parent, const char* name, const QString& capt
         boxes[std::size_t(i)]->setObjectName(QString::fromLatin1(name).replace(QStringLiteral("fra"), QStringLiteral("txt"))
                                              + QString::number(i));
         // Heard by its row and frame: the two frames ask the same three things.
-        boxes[std::size_t(i)]->setAccessibleName(QStringLiteral("%1, %2 (%3)")
-                                                     .arg(captions[i].chopped(2), caption, units[i]));
+        boxes[std::size_t(i)]->setAccessibleName(QStringLiteral("%1, %2 (%3)").arg(captions[i].chopped(2), caption, units[i]));
         if (readOnly) {
             boxes[std::size_t(i)]->setReadOnly(true);
             boxes[std::size_t(i)]->setFocusPolicy(Qt::NoFocus);
@@ -123,11 +122,12 @@ frmTriaxialICStage::frmTriaxialICStage()
     cmdHelp[0] = lx::twControl<QPushButton>(this, "cmdHelp0", 10020, 570, 1065, 330, QStringLiteral("Help"));
 
     double left = TableLeft;
-    std::array<std::array<QLineEdit*, Rows>*, 7> columns = {&txtICdataTime, &txtICdataCellP, &txtICdataPoreP, &txtICdataDisp,
-                                                             &txtICdataAxialStrain, &txtExpelledPoreFluid, &txtICdataVolStrain};
+    std::array<std::array<QLineEdit*, Rows>*, 7> columns = {&txtICdataTime,     &txtICdataCellP,       &txtICdataPoreP,
+                                                            &txtICdataDisp,     &txtICdataAxialStrain, &txtExpelledPoreFluid,
+                                                            &txtICdataVolStrain};
     for (int c = 0; c < 7; ++c) {
-        lblICDataHeader[std::size_t(c)] =
-            label(this, left, HeaderTop, Columns[c].width, HeaderHeight, QString::fromLatin1(Columns[c].header), Qt::AlignHCenter);
+        lblICDataHeader[std::size_t(c)] = label(this, left, HeaderTop, Columns[c].width, HeaderHeight,
+                                                QString::fromLatin1(Columns[c].header), Qt::AlignHCenter);
         lblICDataHeader[std::size_t(c)]->setWordWrap(true);
         for (int i = 0; i < Rows; ++i)
             (*columns[std::size_t(c)])[std::size_t(i)] = cell(this, left, RowTop + i * RowHeight, Columns[c].width, RowHeight);
@@ -148,8 +148,8 @@ frmTriaxialICStage::frmTriaxialICStage()
     PicDraw->setBackColor(Qt::white);
     PicDraw->Scale(0, 0, ChartUnits * (PlotWidth + 15) / PlotWidth, ChartUnits * (PlotHeight + 15) / PlotHeight);
     for (int k = 0; k < 5; ++k) {
-        lblUnitX[std::size_t(k)] = label(this, PlotLeft + k * PlotWidth / 4 - 300, 1580, 600, 225, QString::number(k * 300),
-                                         Qt::AlignHCenter);
+        lblUnitX[std::size_t(k)] =
+            label(this, PlotLeft + k * PlotWidth / 4 - 300, 1580, 600, 225, QString::number(k * 300), Qt::AlignHCenter);
         lblUnitY[std::size_t(k)] = label(this, PlotLeft - 460, PlotTop + k * PlotHeight / 4 - 112, 420, 225,
                                          k == 0 ? QStringLiteral("0") : QString(), Qt::AlignRight);
     }
@@ -262,7 +262,8 @@ void frmTriaxialICStage::cmdOK_Click()
         }
         const auto outcome = attempts.failOfThree(
             Title,
-            QStringLiteral("Entered value of effective Confining Stress after isotropic consolidation is incorrect. Please Check"),
+            QStringLiteral(
+                "Entered value of effective Confining Stress after isotropic consolidation is incorrect. Please Check"),
             nScore);
         if (outcome != preshear::AttemptRule::MoveOn)
             return;
@@ -273,10 +274,9 @@ void frmTriaxialICStage::cmdOK_Click()
 void frmTriaxialICStage::cmdDone_Click()
 {
     const double expected[3] = {nRecord->heightAfter(), nRecord->volumeAfter(), nRecord->diameterAfter()};
-    const QString messages[3] = {
-        QStringLiteral("Specimen Height after isotropic consolidation is incorrect. Please Check"),
-        QStringLiteral("Specimen Volume after isotropic consolidation is incorrect. Please Check"),
-        QStringLiteral("Specimen Diameter after isotropic consolidation is incorrect. Please Check")};
+    const QString messages[3] = {QStringLiteral("Specimen Height after isotropic consolidation is incorrect. Please Check"),
+                                 QStringLiteral("Specimen Volume after isotropic consolidation is incorrect. Please Check"),
+                                 QStringLiteral("Specimen Diameter after isotropic consolidation is incorrect. Please Check")};
     for (int i = 0; i < 3; ++i) {
         if (preshear::ConsolidationRecord::dimensionAccepted(lx::Val(txtAfterIC[std::size_t(i)]->text()), expected[i]))
             continue;
@@ -288,8 +288,10 @@ void frmTriaxialICStage::cmdDone_Click()
     const float grade = nScore;
     closeMe();
     lx::messages().msgs(1, Title,
-                        QStringLiteral("You have successfully completed pre-shearing stages of isotropic consolidation triaxial test.")
-                            + QStringLiteral("\r\r") + QStringLiteral("Now explore shearing stage for various triaxial conditions."),
+                        QStringLiteral(
+                            "You have successfully completed pre-shearing stages of isotropic consolidation triaxial test.")
+                            + QStringLiteral("\r\r")
+                            + QStringLiteral("Now explore shearing stage for various triaxial conditions."),
                         OkOnly);
     lx::ActivityCredit(lx::activities::TriaxialConsolidation, grade);
 }

@@ -19,7 +19,7 @@
 namespace lx {
 class PictureBox;
 class ChartTrace;
-}
+} // namespace lx
 
 class frmTriaxialICStage : public QWidget {
     Q_OBJECT
@@ -38,8 +38,8 @@ public:
     int nextRow() const { return nRecordRow; }
 
     static constexpr int Rows = preshear::ConsolidationRecord::Rows;
-    std::array<QLineEdit*, Rows> txtICdataTime{}, txtICdataCellP{}, txtICdataPoreP{}, txtICdataDisp{},
-        txtICdataAxialStrain{}, txtExpelledPoreFluid{}, txtICdataVolStrain{};
+    std::array<QLineEdit*, Rows> txtICdataTime{}, txtICdataCellP{}, txtICdataPoreP{}, txtICdataDisp{}, txtICdataAxialStrain{},
+        txtExpelledPoreFluid{}, txtICdataVolStrain{};
     std::array<QLabel*, 7> lblICDataHeader{};
     QGroupBox* fraBeforeConsolidation;
     std::array<QLineEdit*, 3> txtBeforeIC{};

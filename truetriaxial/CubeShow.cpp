@@ -25,7 +25,7 @@ void CubeShow::next(Choices choices)
         return;
     show(step_ + 1);
     previous_ = true;
-    timer_ = true;   // the wait starts again from the press
+    timer_ = true; // the wait starts again from the press
     if (step_ == LastStep) {
         next_ = false;
         timer_ = false;

@@ -8,7 +8,7 @@ namespace truetriaxial {
 class CubeShow {
 public:
     static constexpr int LastStep = 10;
-    static constexpr int Interval = 8000;   // ms between slides
+    static constexpr int Interval = 8000; // ms between slides
     static constexpr int NoNote = -1;
 
     // The lists the rules read: whether a soil and a b-value are chosen now.
@@ -29,7 +29,7 @@ public:
     void bValueChosen();
 
     int step() const { return step_; }
-    int note() const { return note_; }            // the note in view, NoNote before the show
+    int note() const { return note_; } // the note in view, NoNote before the show
     bool invitationVisible() const { return invitation_; }
     bool previousEnabled() const { return previous_; }
     bool nextEnabled() const { return next_; }

@@ -27,7 +27,7 @@ inline constexpr int MaxReportTests = 7;
 struct ReportConditions {
     std::array<QString, 10> captions;
     std::array<QString, 10> values;
-    bool sand = false;   // a reference number of 2000 or more
+    bool sand = false; // a reference number of 2000 or more
 };
 // From the first test's TestInfo row and its soil's Reference row (either may be at its end).
 ReportConditions reportConditions(Kind kind, lx::Recordset& testInfo, lx::Recordset& reference);
@@ -35,7 +35,7 @@ ReportConditions reportConditions(Kind kind, lx::Recordset& testInfo, lx::Record
 // One test of the report.
 struct ReportTest {
     QString testId;
-    QString bValue, betaAngle;          // TestInfo positions 6 and 7 as stored
+    QString bValue, betaAngle; // TestInfo positions 6 and 7 as stored
 };
 
 // The report's points: octahedral strain (%), octahedral stress (kPa) and excess pore
@@ -51,8 +51,8 @@ struct ReportData {
     ReportConditions conditions;
     std::vector<ReportTest> tests;
     lx::StoredCurve points;
-    QString error;                      // why there is no report; empty when there is one
-    lx::LeftOutRows leftOut;            // stored rows its tests left out, to be told
+    QString error;           // why there is no report; empty when there is one
+    lx::LeftOutRows leftOut; // stored rows its tests left out, to be told
 
     // The failure values of test t at its first peak of octahedral stress: stress, strain
     // and pore pressure as texts (empty for a test without points).

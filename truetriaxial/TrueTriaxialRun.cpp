@@ -63,8 +63,8 @@ const StudySoil* studySoil(Kind kind, const QString& name)
 QString studySql(const StudySoil& soil)
 {
     return QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber = ") + lx::DoubleText(soil.referenceNumber)
-           + QStringLiteral(" And [Sigma_c (kPa)] BETWEEN ") + lx::SingleText(soil.centre - soil.tolerance) + QStringLiteral(" And ")
-           + lx::SingleText(soil.centre + soil.tolerance);
+           + QStringLiteral(" And [Sigma_c (kPa)] BETWEEN ") + lx::SingleText(soil.centre - soil.tolerance)
+           + QStringLiteral(" And ") + lx::SingleText(soil.centre + soil.tolerance);
 }
 
 QString betaListSql(double referenceNumber)
@@ -158,7 +158,10 @@ double principalSpread(double a, double b, double c)
 
 float cubeOctStress(double s1, double s2, double s3) { return rounded(principalSpread(s1, s2, s3), 1); }
 float cubeOctStrain(double e1, double e2, double e3) { return rounded(principalSpread(e1, e2, e3), 3); }
-float hollowOctStress(double deltaSa, double tau) { return rounded(std::sqrt(2.0 / 9.0 * deltaSa * deltaSa + 2.0 / 3.0 * tau * tau), 1); }
+float hollowOctStress(double deltaSa, double tau)
+{
+    return rounded(std::sqrt(2.0 / 9.0 * deltaSa * deltaSa + 2.0 / 3.0 * tau * tau), 1);
+}
 float hollowOctStrain(double ea, double gamma) { return rounded(std::sqrt(ea * ea / 2.0 + gamma * gamma / 6.0), 3); }
 
 } // namespace truetriaxial

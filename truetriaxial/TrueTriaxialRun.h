@@ -37,10 +37,10 @@ const std::vector<Soil>& setupSoils(Kind kind);
 // The parametric study's soils: the window of the consolidation pressure and the varied
 // column with the decimals its values show.
 struct StudySoil {
-    QString name;                // "Edgar Plastic Kaolin" here
+    QString name; // "Edgar Plastic Kaolin" here
     double referenceNumber;
-    float centre, tolerance;     // kPa
-    int column;                  // TestInfo position: 6 b-value, 7 Beta angle
+    float centre, tolerance; // kPa
+    int column;              // TestInfo position: 6 b-value, 7 Beta angle
     int decimals;
     QString titlePrefix;
 };

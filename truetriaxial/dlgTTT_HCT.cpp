@@ -62,7 +62,7 @@ void dlgTTT_HCT::optTTT_Click(int)
 {
     lblTTT->hide();
     imgAssembly->setPixmap(lx::InstallPicture(optTTT[0]->isChecked() ? QStringLiteral("\\pictures\\TTT\\Assmbly.jpg")
-                                                                    : QStringLiteral("\\pictures\\HCT\\Sketch_1.jpg")));
+                                                                     : QStringLiteral("\\pictures\\HCT\\Sketch_1.jpg")));
 }
 
 bool dlgTTT_HCT::kindChosen()

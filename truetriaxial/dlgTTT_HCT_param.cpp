@@ -41,7 +41,8 @@ dlgTTT_HCT_param::dlgTTT_HCT_param()
     optBetaAngle = lx::twControl<QRadioButton>(fraParameters, "optBetaAngle", 240, 660, 2000, 300, QStringLiteral("Beta Angle"));
     CboParOption = lx::twControl<QComboBox>(this, "CboParOption", 2700, 600, 3420, 315);
     lx::makePromptList(CboParOption, QString());
-    lblParameterVal = lx::twControl<QLabel>(this, "lblParameterVal", 2700, 1100, 2340, 240, QStringLiteral("Effective Confining Pressure:"));
+    lblParameterVal =
+        lx::twControl<QLabel>(this, "lblParameterVal", 2700, 1100, 2340, 240, QStringLiteral("Effective Confining Pressure:"));
     txtParameterVal = lx::twControl<QLineEdit>(this, "txtParameterVal", 5100, 1060, 1020, 300);
     txtParameterVal->setReadOnly(true);
     lblParameterVal->setBuddy(txtParameterVal);

@@ -61,7 +61,7 @@ std::vector<lx::PointColumn> listColumns(Kind kind)
 }
 
 // The main curve's legend mark beside the title and the second curve's below it.
-const QColor MainMark(192, 0, 0), SecondMark(0, 0, 192);   // &H000000C0&, &H00C00000&
+const QColor MainMark(192, 0, 0), SecondMark(0, 0, 192); // &H000000C0&, &H00C00000&
 
 lx::ChartFrameLayout chartLayout(int chart)
 {
@@ -84,10 +84,13 @@ lx::ChartFrameLayout chartLayout(int chart)
 } // namespace
 
 frmScreenDASTTT::frmScreenDASTTT()
-    : lx::ReplayScreen({.caption = QStringLiteral("Cubical True Triaxial Test"), .title = {105, 105, 9990, 330},
+    : lx::ReplayScreen({.caption = QStringLiteral("Cubical True Triaxial Test"),
+                        .title = {105, 105, 9990, 330},
                         .list = {3900, 3570, 6360, 4410},
-                        .commands = {.exportData = {7605, 585, 2430, 550}, .report = {7605, 1260, 2430, 550},
-                                     .help = {7605, 2100, 2430, 550}, .close = {7605, 2805, 2430, 550}},
+                        .commands = {.exportData = {7605, 585, 2430, 550},
+                                     .report = {7605, 1260, 2430, 550},
+                                     .help = {7605, 2100, 2430, 550},
+                                     .close = {7605, 2805, 2430, 550}},
                         .helpTopic = QStringLiteral("html/Simulations/SimTTT.htm")})
 {
     const auto pic = lx::pictures::trueTriaxial::screenImgTTT;
@@ -128,16 +131,19 @@ bool frmScreenDASTTT::StartTest(const QString& TestType, const QString& strSoilT
         return false;
     const bool cube = *kind == Kind::Cube;
     const std::vector<lx::PointColumn> columns = listColumns(*kind);
-    if (!loadRun({.title = (cube ? QStringLiteral("True Triaxial Test: ") : QStringLiteral("Axial-Torsional Test: ")) + strSoilType,
-                  .list = columns, .columns = screenColumns(*kind),
-                  .test = {truetriaxial::connectionOf(*kind), truetriaxial::testResultsSql(), {strTestID}, strTestID},
-                  .credit = cube ? lx::activities::TrueTriaxialCube : lx::activities::HollowCylinder}))
+    if (!loadRun(
+            {.title = (cube ? QStringLiteral("True Triaxial Test: ") : QStringLiteral("Axial-Torsional Test: ")) + strSoilType,
+             .list = columns,
+             .columns = screenColumns(*kind),
+             .test = {truetriaxial::connectionOf(*kind), truetriaxial::testResultsSql(), {strTestID}, strTestID},
+             .credit = cube ? lx::activities::TrueTriaxialCube : lx::activities::HollowCylinder}))
         return false;
 
     kind_ = *kind;
     soil_ = strSoilType;
     testId_ = strTestID;
-    imgTTT->setPixmap(lx::InstallPicture(cube ? QStringLiteral("\\pictures\\TTT\\TTT_10.jpg") : QStringLiteral("\\pictures\\HCT\\Sketch_2.jpg")));
+    imgTTT->setPixmap(lx::InstallPicture(cube ? QStringLiteral("\\pictures\\TTT\\TTT_10.jpg")
+                                              : QStringLiteral("\\pictures\\HCT\\Sketch_2.jpg")));
     SetupCharts();
     beginRun();
     return true;
@@ -196,4 +202,3 @@ void frmScreenDASTTT::DrawPoint(int k)
 }
 
 void frmScreenDASTTT::cmdReport_Click() { frmTTTReport::Open(1, {lblTitle->text(), testId_}); }
-

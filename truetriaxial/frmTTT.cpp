@@ -38,7 +38,7 @@ namespace {
 
 constexpr double OutOfView = 10000;
 constexpr double NoteTop = 45;
-const QColor AreaColor(255, 255, 192);   // &H00C0FFFF
+const QColor AreaColor(255, 255, 192); // &H00C0FFFF
 
 QString slidePicture(int step) { return QStringLiteral("\\pictures\\TTT\\TTT_%1.jpg").arg(step); }
 
@@ -88,13 +88,14 @@ frmTTT::frmTTT()
         note->setObjectName(QStringLiteral("rtfComments%1").arg(k));
         note->setAccessibleName(QStringLiteral("Slide note %1").arg(k + 1));
         note->setReadOnly(true);
-        note->setVisible(false);   // until its slide comes
+        note->setVisible(false); // until its slide comes
         note->setFrameShape(QFrame::NoFrame);
         note->setStyleSheet(QStringLiteral("background: rgb(255, 255, 192);"));
         lx::RichText(note).loadFile(lx::installPath(QStringLiteral("\\Resources\\TTT\\Note%1.rtf").arg(k)));
         rtfComments[size_t(k)] = note;
     }
-    lblAssembly = lx::twControl<QLabel>(picAssembly, "lblAssembly", 0, 525, 5800, 330, QStringLiteral("Click here to start assembly"));
+    lblAssembly =
+        lx::twControl<QLabel>(picAssembly, "lblAssembly", 0, 525, 5800, 330, QStringLiteral("Click here to start assembly"));
     lblAssembly->setAlignment(Qt::AlignCenter);
     lblAssembly->setFont(lx::formFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     lblAssembly->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192); background: rgb(255, 255, 192);"));
@@ -123,7 +124,8 @@ frmTTT::frmTTT()
     cboBeta = promptList(fraSoilInfo, "cboBeta", QStringLiteral("Select Beta ..."), 120, 1100, 1740, lblParameter[7]->text());
     lblParameter[7]->setBuddy(cboBeta);
     caption(8, QStringLiteral("b - Value"), 2040, 840, 1800, 240);
-    cbo_b_value = promptList(fraSoilInfo, "cbo_b_value", QStringLiteral("Select b-value"), 2040, 1100, 1800, lblParameter[8]->text());
+    cbo_b_value =
+        promptList(fraSoilInfo, "cbo_b_value", QStringLiteral("Select b-value"), 2040, 1100, 1800, lblParameter[8]->text());
     lblParameter[8]->setBuddy(cbo_b_value);
     cboBeta->setEnabled(false);
     cbo_b_value->setEnabled(false);
@@ -134,20 +136,15 @@ frmTTT::frmTTT()
 
     struct Row {
         int label, box;
-        double top;   // of the box
+        double top; // of the box
         const char* caption;
     };
     const Row rows[] = {
-        {0, 0, 2230, "Liquid Limit (%):"},
-        {1, 1, 2700, "Plasticity Index (%):"},
-        {11, 9, 3170, "Coef. of curvature Cc:"},
-        {2, 2, 3610, "Initial Water Content:"},
-        {3, 3, 4080, "Strain Rate (%/min):"},
-        {4, 4, 4665, "Specimen Height (mm):"},
-        {5, 5, 5115, "Specimen Length (mm):"},
-        {6, 6, 5565, "Specimen Width (mm):"},
-        {9, 7, 6015, "Specimen Type:"},
-        {10, 8, 6465, "Isotropic consolidation Pressure (kPa):"},
+        {0, 0, 2230, "Liquid Limit (%):"},       {1, 1, 2700, "Plasticity Index (%):"},
+        {11, 9, 3170, "Coef. of curvature Cc:"}, {2, 2, 3610, "Initial Water Content:"},
+        {3, 3, 4080, "Strain Rate (%/min):"},    {4, 4, 4665, "Specimen Height (mm):"},
+        {5, 5, 5115, "Specimen Length (mm):"},   {6, 6, 5565, "Specimen Width (mm):"},
+        {9, 7, 6015, "Specimen Type:"},          {10, 8, 6465, "Isotropic consolidation Pressure (kPa):"},
     };
     for (const Row& r : rows) {
         caption(r.label, QString::fromLatin1(r.caption), 120, r.top - 60, 2580, 420);
@@ -227,7 +224,7 @@ bool frmTTT::query(lx::Recordset& rs, const QString& sql)
 void frmTTT::setBoxes(const QStringList& texts)
 {
     for (int i = 0; i < truetriaxial::BoxCount; ++i) {
-        lx::setBoxText(txtParameter[size_t(i)], texts.value(i));   // a long specimen type shows its beginning
+        lx::setBoxText(txtParameter[size_t(i)], texts.value(i)); // a long specimen type shows its beginning
     }
 }
 
@@ -247,8 +244,9 @@ void frmTTT::cboParamOptions_Click()
         betas_ = truetriaxial::listDistinct(truetriaxial::columnValues(rs, 7), 0);
         rs.Close();
         if (betas_.empty())
-            lx::tellStudent(QStringLiteral("The database holds no stored tests of %1 (no TestInfo rows for it), so its lists stay empty.")
-                                .arg(soils[size_t(index)].name));
+            lx::tellStudent(
+                QStringLiteral("The database holds no stored tests of %1 (no TestInfo rows for it), so its lists stay empty.")
+                    .arg(soils[size_t(index)].name));
     }
     for (const truetriaxial::ListedValue& v : betas_)
         cboBeta->addItem(v.text);
@@ -292,7 +290,7 @@ void frmTTT::cbo_b_value_Click()
         return;
     LoadSoilParameters();
     if (kind_ == Kind::HollowCylinder) {
-        cmdStart->setEnabled(true);   // no slides to wait for
+        cmdStart->setEnabled(true); // no slides to wait for
     } else {
         show_.bValueChosen();
         applyShow();
@@ -381,7 +379,7 @@ void frmTTT::lblMask_Click()
         return;
     }
     show_.start();
-    Timer1->stop();   // the wait starts again from the click
+    Timer1->stop(); // the wait starts again from the click
     applyShow();
 }
 

@@ -84,7 +84,8 @@ frmTTTReport::frmTTTReport() : lx::ReportWindow(QStringLiteral("Test Report"), 8
     for (int i = 0; i < 10; ++i) {
         const QPointF at = parameterPlace(i, false);
         lblParameter[size_t(i)] = page->addLabel(QString(), at.x(), at.y(), Style::Body, 2300, RowHeight);
-        lblParamValue[size_t(i)] = page->addLabel(lx::NotAvailable, at.x() + 2340, at.y(), Style::Body, valueWidth(i), valueHeight(i));
+        lblParamValue[size_t(i)] =
+            page->addLabel(lx::NotAvailable, at.x() + 2340, at.y(), Style::Body, valueWidth(i), valueHeight(i));
         if (i == 7) {
             lblParamValue[size_t(i)]->setWordWrap(true);
             lblParamValue[size_t(i)]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -108,10 +109,20 @@ frmTTTReport::frmTTTReport() : lx::ReportWindow(QStringLiteral("Test Report"), 8
     picFrame2 = makeFrame(4200, QStringLiteral("Excess Pore Pressure"), QStringLiteral("(kPa)"));
 
     lblData = page->addLabel(QStringLiteral("Failure Conditions:"), 180, 6270, Style::Heading);
-    lx::LegendTableLayout table{.heading = QStringLiteral("Legend;"), .headingLeft = 180, .top = 6600, .lineTop = 6705,
-                                .lineLength = 660, .lineWidth = 2, .columns = truetriaxial::MaxReportTests,
-                                .firstColumnLeft = FirstColumn, .columnStep = ColumnStep, .columnWidth = 800,
-                                .captionLeft = 180, .captionWidth = 2220, .rowHeight = RowHeight, .rows = {}};
+    lx::LegendTableLayout table{.heading = QStringLiteral("Legend;"),
+                                .headingLeft = 180,
+                                .top = 6600,
+                                .lineTop = 6705,
+                                .lineLength = 660,
+                                .lineWidth = 2,
+                                .columns = truetriaxial::MaxReportTests,
+                                .firstColumnLeft = FirstColumn,
+                                .columnStep = ColumnStep,
+                                .columnWidth = 800,
+                                .captionLeft = 180,
+                                .captionWidth = 2220,
+                                .rowHeight = RowHeight,
+                                .rows = {}};
     const char* rowCaptions[] = {"b-value :", "Beta Angle (deg.):", "Peak Oct Shear Stress (kPa):", "Oct. Shear Strain (%):",
                                  "Excess Pore Pressure (kPa):"};
     for (int r = 0; r < 5; ++r)
@@ -137,7 +148,8 @@ frmTTTReport::frmTTTReport() : lx::ReportWindow(QStringLiteral("Test Report"), 8
 frmTTTReport* frmTTTReport::Open(int nTests, const QStringList& strTitle)
 {
     frmTTTReport* shown = lx::showReportWindow<frmTTTReport>(
-        std::make_unique<frmTTTReport>(), [&](frmTTTReport& r) { r.CreateReport(nTests, strTitle); }, QStringLiteral("Test Report"));
+        std::make_unique<frmTTTReport>(), [&](frmTTTReport& r) { r.CreateReport(nTests, strTitle); },
+        QStringLiteral("Test Report"));
     if (shown)
         lx::MoveChild(shown, 0, 0);
     return shown;
@@ -175,7 +187,8 @@ void frmTTTReport::fill()
             continue;
         }
         const truetriaxial::ReportTest& t = data_.tests[size_t(k)];
-        failures.setColumn(k, lx::QBColor(truetriaxial::testColor(k + 1)), QStringList{t.bValue, t.betaAngle} + data_.failureTexts(k));
+        failures.setColumn(k, lx::QBColor(truetriaxial::testColor(k + 1)),
+                           QStringList{t.bValue, t.betaAngle} + data_.failureTexts(k));
     }
 }
 
@@ -185,7 +198,8 @@ void frmTTTReport::drawCharts()
     const lx::StoredCurve& p = data_.points;
     const lx::Axis x = lx::niceAxis(p.column(ReportColumn::OctStrain));
     const lx::ReportChartOptions options{.grid = {.verticalColor = lx::QBColor(7), .horizontalColor = lx::QBColor(0)},
-                                         .xDecimals = 3, .yDecimals = 0};
+                                         .xDecimals = 3,
+                                         .yDecimals = 0};
     const lx::MarkerStyle marker{.firstOffset = {-60, -120}, .offset = {-60, -120}, .color = QColor()};
     std::vector<lx::Curve> stress, pore;
     for (int t = 0; t < p.tests(); ++t) {

@@ -33,7 +33,8 @@ constexpr double kFailureLeft = 120, kFailureTop = 7020, kFailureWidth = 7695, k
 } // namespace
 
 LXDBSimReport::LXDBSimReport(QWidget* parent)
-    : ReportPage(PageWidth, PageHeight, parent), TriaxialReportPage(addTriaxialReportPage(*this, kShift)),
+    : ReportPage(PageWidth, PageHeight, parent),
+      TriaxialReportPage(addTriaxialReportPage(*this, kShift)),
       curves{DoubleStoredCurve(referenceTestMap()), DoubleStoredCurve(referenceTestMap())}
 {
     setObjectName(QString::fromLatin1(kLXDBSimReportClassName));
@@ -64,9 +65,8 @@ void LXDBSimReport::CreateReport(const QString& strTestName, QString& strResults
         return;
     // The end strain goes into element 7: a shorter array is refused before anything is read.
     if (nInit.size() < InitValues)
-        throw ReportError(QStringLiteral("The specimen record holds %1 values; the simulation needs %2.")
-                              .arg(nInit.size())
-                              .arg(InitValues));
+        throw ReportError(
+            QStringLiteral("The specimen record holds %1 values; the simulation needs %2.").arg(nInit.size()).arg(InitValues));
     const double reference = referenceNumber(strReferenceNum);
 
     {
@@ -102,10 +102,7 @@ void LXDBSimReport::DrawStressChart()
     DrawLegend();
 }
 
-void LXDBSimReport::DrawSecondChart()
-{
-    drawChart(*picFrame2, 2);
-}
+void LXDBSimReport::DrawSecondChart() { drawChart(*picFrame2, 2); }
 
 void LXDBSimReport::drawChart(ChartFrame& frame, int column)
 {
@@ -117,8 +114,8 @@ void LXDBSimReport::drawChart(ChartFrame& frame, int column)
         y[c] = curves[c].singles(column);
         drawn.push_back({x[c], y[c], reportCurveStyle(c == 0 ? kPublishedColor : kSimulationColor, false), true});
     }
-    const ReportChartAxes axes = column == 1 ? stressChartAxes(drawn, ReportLadders::longer())
-                                             : secondChartAxes(drawn, ReportLadders::longer());
+    const ReportChartAxes axes =
+        column == 1 ? stressChartAxes(drawn, ReportLadders::longer()) : secondChartAxes(drawn, ReportLadders::longer());
     ReportChartOptions options;
     options.grid.wholeSteps = true;
     drawReportChart(frame, axes, drawn, options);

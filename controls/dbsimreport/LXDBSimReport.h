@@ -43,8 +43,8 @@ public:
     // the library wrote it to comes back here. strReferenceNum: the published test's
     // reference number (a number). strTitle: its TestID. nInit: the specimen values 0 to 6
     // (granular layout); element 7 is set to the published test's last axial strain (%).
-    void CreateReport(const QString& strTestName, QString& strResults, const QString& strReferenceNum,
-                      const QString& strTitle, std::span<double> nInit);
+    void CreateReport(const QString& strTestName, QString& strResults, const QString& strReferenceNum, const QString& strTitle,
+                      std::span<double> nInit);
 
     static float MaxData(std::span<const float> data, int num);
     static float MinData(std::span<const float> data, int num);

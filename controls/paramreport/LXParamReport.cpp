@@ -29,17 +29,25 @@ struct GridPlace {
     double captionLeft, top, valueLeft, captionWidth;
 };
 constexpr std::array<GridPlace, 6> Grid = {{
-    {240, 1440, 2460, 1995}, {240, 1740, 2460, 1995}, {4020, 1440, 6360, 2055},
-    {4020, 1740, 6360, 2055}, {4020, 2040, 6360, 2055}, {240, 2040, 2460, 1995},
+    {240, 1440, 2460, 1995},
+    {240, 1740, 2460, 1995},
+    {4020, 1440, 6360, 2055},
+    {4020, 1740, 6360, 2055},
+    {4020, 2040, 6360, 2055},
+    {240, 2040, 2460, 1995},
 }};
-const std::array<const char*, 6> GridCaptions = {"Average Diameter (mm):", "Coefficient of Uniformity:", "Coefficient of Concavity:",
-                                                 "Hardness:", "Shape Factor:", "Void Ratio:"};
+const std::array<const char*, 6> GridCaptions = {"Average Diameter (mm):",
+                                                 "Coefficient of Uniformity:",
+                                                 "Coefficient of Concavity:",
+                                                 "Hardness:",
+                                                 "Shape Factor:",
+                                                 "Void Ratio:"};
 
 // Legend lines and captions in the frame (twips): lines at y 330, captions at top 225.
 constexpr std::array<double, 5> LegendLineFrom = {495, 1965, 3375, 4815, 6330};
 constexpr std::array<double, 5> LegendLineTo = {825, 2295, 3705, 5145, 6660};
 constexpr std::array<double, 5> LegendTextLeft = {915, 2385, 3795, 5235, 6750};
-constexpr double LegendSurfaceTop = 200;   // the surface starts below the frame's caption
+constexpr double LegendSurfaceTop = 200; // the surface starts below the frame's caption
 
 } // namespace
 
@@ -53,7 +61,8 @@ LXParamReport::LXParamReport(QWidget* parent) : lx::ReportPage(8010, 8610, paren
     lblTestType = addLabel(QString(), 1500, 660, Style::Body, 6315, 210);
     addLabel(QStringLiteral("Specimen and Test Conditions:"), 180, 1080, Style::Heading);
     for (size_t i = 0; i < Grid.size(); ++i) {
-        lblInit[i] = addLabel(QString::fromLatin1(GridCaptions[i]), Grid[i].captionLeft, Grid[i].top, Style::Body, Grid[i].captionWidth, 210);
+        lblInit[i] = addLabel(QString::fromLatin1(GridCaptions[i]), Grid[i].captionLeft, Grid[i].top, Style::Body,
+                              Grid[i].captionWidth, 210);
         lblInitValues[i] = addLabel(QString(), Grid[i].valueLeft, Grid[i].top, Style::Body, 1215, 210);
     }
     lblChart = addLabel(QStringLiteral("Stress-Strain and Volume Change Plots:"), 180, 2505, Style::Heading);
@@ -92,7 +101,8 @@ LXParamReport::LXParamReport(QWidget* parent) : lx::ReportPage(8010, 8610, paren
 float LXParamReport::MaxData(std::span<const float> data, int num) { return lx::MaxData(data, num); }
 float LXParamReport::MinData(std::span<const float> data, int num) { return lx::MinData(data, num); }
 
-void LXParamReport::CreateReport(const QString& strTestName, const std::array<QString, 6>& strTitle, const std::array<double, 12>& nInit)
+void LXParamReport::CreateReport(const QString& strTestName, const std::array<QString, 6>& strTitle,
+                                 const std::array<double, 12>& nInit)
 {
     int tests = 0;
     while (tests < 5 && !strTitle[size_t(tests) + 1].isEmpty())
@@ -105,8 +115,9 @@ void LXParamReport::CreateReport(const QString& strTestName, const std::array<QS
     const int flag = nInit[0] == 1 ? 1 : 0;
 
     // Every test's points in one growable table: five tests of 301 points fit.
-    table = lx::DoubleStoredCurve({lx::ColumnRule::field(3).times(100).rounded(3), lx::ColumnRule::field(4).rounded(1),
-                                   drained ? lx::ColumnRule::field(5).times(100).rounded(3) : lx::ColumnRule::field(6).rounded(1)});
+    table =
+        lx::DoubleStoredCurve({lx::ColumnRule::field(3).times(100).rounded(3), lx::ColumnRule::field(4).rounded(1),
+                               drained ? lx::ColumnRule::field(5).times(100).rounded(3) : lx::ColumnRule::field(6).rounded(1)});
     txtTitle->setText(strTitle[0]);
     lblDateValue->setText(QLocale::system().toString(lx::clock().now().date(), QLocale::ShortFormat));
     connection.Open(strConnectionString);
@@ -172,7 +183,8 @@ void LXParamReport::CreateReport(const QString& strTestName, const std::array<QS
     std::vector<lx::LegendEntry> legend;
     for (int k = 0; k < tests; ++k) {
         lblLegend[size_t(k)] = lx::Str(lx::Round(nInit[size_t(7 + k)], flag * 3));
-        legend.push_back({lx::QBColor(9 + k), lblLegend[size_t(k)],
+        legend.push_back({lx::QBColor(9 + k),
+                          lblLegend[size_t(k)],
                           {LegendLineFrom[size_t(k)], 330 - LegendSurfaceTop},
                           {LegendLineTo[size_t(k)], 330 - LegendSurfaceTop},
                           {LegendTextLeft[size_t(k)], 225 - LegendSurfaceTop}});
@@ -185,8 +197,9 @@ void LXParamReport::CreateReport(const QString& strTestName, const std::array<QS
     lvwFailure->addColumn(QStringLiteral("Varied"), variedName, 2200, lx::ListView::lvwColumnLeft);
     lvwFailure->addColumn(QStringLiteral("Strain"), QStringLiteral("Axial Strain (%)"), 1680, lx::ListView::lvwColumnCenter);
     lvwFailure->addColumn(QStringLiteral("Stress"), QStringLiteral("Deviator Stress (kPa)"), 1800, lx::ListView::lvwColumnCenter);
-    lvwFailure->addColumn(QStringLiteral("Third"), drained ? QStringLiteral("Volumetric Strain (%)") : QStringLiteral("Pore Pressure (kPa)"),
-                          1800, lx::ListView::lvwColumnCenter);
+    lvwFailure->addColumn(QStringLiteral("Third"),
+                          drained ? QStringLiteral("Volumetric Strain (%)") : QStringLiteral("Pore Pressure (kPa)"), 1800,
+                          lx::ListView::lvwColumnCenter);
     for (int t = 0; t < table.tests(); ++t) {
         QStringList at;
         // The peak is a single: a stress such as 153.4 is found only at single precision.
@@ -207,8 +220,8 @@ void LXParamReport::drawCharts()
         std::vector<lx::Curve> c;
         for (int t = 0; t < table.tests(); ++t) {
             const size_t first = size_t(table.testStart(t)), count = size_t(table.testPoints(t));
-            c.push_back({std::span<const float>(strain).subspan(first, count), std::span<const float>(values).subspan(first, count),
-                         lx::reportCurveStyle(9 + t)});
+            c.push_back({std::span<const float>(strain).subspan(first, count),
+                         std::span<const float>(values).subspan(first, count), lx::reportCurveStyle(9 + t)});
         }
         return c;
     };

@@ -59,7 +59,7 @@ public:
     lx::ChartFrame* picFrame1;
     lx::ChartFrame* picFrame2;
     QGroupBox* fraLegend;
-    lx::PictureBox* picLegend;   // the legend's lines and captions
+    lx::PictureBox* picLegend; // the legend's lines and captions
     std::array<QString, 5> lblLegend{};
     QLabel* lblData;
     lx::ListView* lvwFailure;

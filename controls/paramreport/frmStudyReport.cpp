@@ -5,8 +5,7 @@
 
 namespace lx {
 
-frmStudyReport::frmStudyReport(QWidget* parent)
-    : ReportWindow(QStringLiteral("Parametric Study Report"), 8175, 8625, parent)
+frmStudyReport::frmStudyReport(QWidget* parent) : ReportWindow(QStringLiteral("Parametric Study Report"), 8175, 8625, parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     ctlLXParamReport = new LXParamReport(this);

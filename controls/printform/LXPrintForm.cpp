@@ -12,8 +12,7 @@
 
 #include <cmath>
 
-LXPrintForm::LXPrintForm(QWidget* parent)
-    : QWidget(parent), tmrWait(new QTimer(this)), picCapture(new lx::PictureBox(this))
+LXPrintForm::LXPrintForm(QWidget* parent) : QWidget(parent), tmrWait(new QTimer(this)), picCapture(new lx::PictureBox(this))
 {
     // A control of fixed size that is never seen on the main window.
     setFixedSize(lx::tw(425), lx::tw(400));
@@ -60,7 +59,9 @@ void LXPrintForm::tmrWait_Timer()
     picCapture->setPicture(picture);
     picCapture->resize(picture.deviceIndependentSize().toSize());
     QString why;
-    if (picture.isNull() || !lx::printPages(Printer(), [this](QPagedPaintDevice& device) { return PrintCapture(device); }, &why))
+    if (picture.isNull()
+        || !lx::printPages(
+            Printer(), [this](QPagedPaintDevice& device) { return PrintCapture(device); }, &why))
         lx::messages().msgBox(lx::printFailureMessage(QStringLiteral("The window"), Printer(), why),
                               lx::vbOKOnly | lx::vbExclamation, QStringLiteral("Print Window"));
 }

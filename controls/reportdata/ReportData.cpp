@@ -52,7 +52,8 @@ void readReportPoints(Recordset& rs, Connection& connection, DoubleStoredCurve& 
     curve = DoubleStoredCurve(map, cap);
     curve.append(rs);
     if (curve.empty())
-        throw ReportError(QStringLiteral("The test %1 has no stored points.").arg(parameters.value(parameters.size() - 1).toString()));
+        throw ReportError(
+            QStringLiteral("The test %1 has no stored points.").arg(parameters.value(parameters.size() - 1).toString()));
     LeftOutRows leftOut;
     leftOut.add(curve.lastAppend());
     tellLeftOut(leftOut);

@@ -44,13 +44,12 @@ TriaxialReportPage addTriaxialReportPage(ReportPage& page, double dx)
     p.lblConditions = page.addLabel(QStringLiteral("Specimen and Test Conditions:"), 180 + dx, 1080, Style::Heading);
     for (size_t i = 0; i < kValueGrid.size(); ++i) {
         const GridPlace& g = kValueGrid[i];
-        p.lblInit[i] = page.addLabel(QString::fromLatin1(g.caption), g.left + dx, g.top, Style::Body,
-                                     g.valueLeft - g.left, kRowHeight);
+        p.lblInit[i] =
+            page.addLabel(QString::fromLatin1(g.caption), g.left + dx, g.top, Style::Body, g.valueLeft - g.left, kRowHeight);
         p.lblInitValues[i] = page.addLabel({}, g.valueLeft + dx, g.top, Style::Body, kValueWidth, kRowHeight);
     }
 
-    p.lblChart = page.addLabel(QStringLiteral("Stress-Strain and Volume Change Plots:"), 180 + dx, 2820,
-                               Style::Heading, 7000);
+    p.lblChart = page.addLabel(QStringLiteral("Stress-Strain and Volume Change Plots:"), 180 + dx, 2820, Style::Heading, 7000);
     const ChartFrameLayout layout = ChartFrameLayout::reportPage();
     auto makeFrame = [&](double left) {
         auto* frame = new ChartFrame(layout);
@@ -85,10 +84,7 @@ void TriaxialReportPage::showValues(std::span<const double> nInit, int rows, boo
             lblInitValues[size_t(i)]->setText(Str(nInit[size_t(i)]));
 }
 
-void TriaxialReportPage::showTitle(const QString& title) const
-{
-    setBoxText(txtTitle, title);
-}
+void TriaxialReportPage::showTitle(const QString& title) const { setBoxText(txtTitle, title); }
 
 void TriaxialReportPage::showDate() const
 {

@@ -49,7 +49,8 @@ std::array<double, 4> annCiucRecord(std::span<const double> initData)
 }
 
 LXTestReport::LXTestReport(QWidget* parent)
-    : ReportPage(PageWidth, PageHeight, parent), TriaxialReportPage(addTriaxialReportPage(*this)),
+    : ReportPage(PageWidth, PageHeight, parent),
+      TriaxialReportPage(addTriaxialReportPage(*this)),
       data(referenceTestMap(), TableRows)
 {
     setObjectName(QString::fromLatin1(kLXTestReportClassName));
@@ -147,13 +148,14 @@ void LXTestReport::CreateReport(const QString& strTestName, const QString& strRe
         showTitle(QStringLiteral("Mechanical Behavior of ") + strResultFile);
         QString type;
         if (soil == u'C')
-            type = drained ? QStringLiteral("Drained Triaxial Test for Clay.")
-                 : mode == QLatin1String("Get CIUC") ? QStringLiteral("Undrained Triaxial Test for Clay.")
-                                                     : QStringLiteral("Unconsolidaed Undrained Triaxial Test for Clay.");
+            type = drained                             ? QStringLiteral("Drained Triaxial Test for Clay.")
+                   : mode == QLatin1String("Get CIUC") ? QStringLiteral("Undrained Triaxial Test for Clay.")
+                                                       : QStringLiteral("Unconsolidaed Undrained Triaxial Test for Clay.");
         else if (soil == u'G' && drained)
             type = QStringLiteral("Drained Triaxial Test for Gravel.");
         else if (soil == u'S')
-            type = drained ? QStringLiteral("Drained Triaxial Test for Sand.") : QStringLiteral("Undrained Triaxial Test for Sand.");
+            type =
+                drained ? QStringLiteral("Drained Triaxial Test for Sand.") : QStringLiteral("Undrained Triaxial Test for Sand.");
         if (!type.isEmpty())
             lblTestType->setText(type);
         showValues(nInit, 7, true);

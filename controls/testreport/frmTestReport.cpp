@@ -16,8 +16,7 @@ frmTestReport::frmTestReport(QWidget* parent) : ReportWindow(QStringLiteral("Tes
 }
 
 frmTestReport* ShowTestReport(const QString& caption, const QString& strTestName, const QString& strResultFile,
-                              const QString& strTitle, std::span<const double> nInit,
-                              const QString& connectionString)
+                              const QString& strTitle, std::span<const double> nInit, const QString& connectionString)
 {
     return showReportWindow<frmTestReport>(
         std::make_unique<frmTestReport>(),

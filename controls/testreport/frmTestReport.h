@@ -24,7 +24,6 @@ public:
 // shown as a child window of the main window and returned. Any failure shows a message
 // ("Test Report"), discards the half-made window and returns null; the program goes on.
 frmTestReport* ShowTestReport(const QString& caption, const QString& strTestName, const QString& strResultFile,
-                              const QString& strTitle, std::span<const double> nInit,
-                              const QString& connectionString);
+                              const QString& strTitle, std::span<const double> nInit, const QString& connectionString);
 
 } // namespace lx

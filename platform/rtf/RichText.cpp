@@ -35,10 +35,7 @@ QString decodePlainText(const QByteArray& bytes)
 
 } // namespace
 
-RichText::RichText(QTextDocument* document)
-    : document_(document), own_(document ? QTextCursor(document) : QTextCursor())
-{
-}
+RichText::RichText(QTextDocument* document) : document_(document), own_(document ? QTextCursor(document) : QTextCursor()) {}
 
 RichText::RichText(QTextEdit* edit) : document_(edit ? edit->document() : nullptr), edit_(edit) {}
 

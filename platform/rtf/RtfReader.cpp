@@ -96,33 +96,33 @@ enum class Dest : uint8_t { Text, Skip, FontTable, ColorTable, Upr };
 struct CharState {
     bool bold = false, italic = false, underline = false, strike = false, hidden = false;
     bool caps = false, smallCaps = false;
-    uint8_t script = 0;  // 0 normal, 1 superscript, 2 subscript
-    int font = -1;       // -1: the default font (\deff)
-    int halfPoints = 0;  // 0: the document's default size
-    int fg = 0, bg = 0;  // colour table indexes, 0 automatic
+    uint8_t script = 0; // 0 normal, 1 superscript, 2 subscript
+    int font = -1;      // -1: the default font (\deff)
+    int halfPoints = 0; // 0: the document's default size
+    int fg = 0, bg = 0; // colour table indexes, 0 automatic
     bool operator==(const CharState&) const = default;
 };
 
 struct ParaState {
-    uint8_t align = 0;  // 0 not stated, 1 left, 2 centre, 3 right, 4 justified
-    int left = 0, right = 0, first = 0, before = 0, after = 0;  // twips
+    uint8_t align = 0;                                         // 0 not stated, 1 left, 2 centre, 3 right, 4 justified
+    int left = 0, right = 0, first = 0, before = 0, after = 0; // twips
 };
 
 struct Group {
     CharState chr;
     ParaState para;
     Dest dest = Dest::Text;
-    Dest outer = Dest::Text;  // the destination outside an \upr group
+    Dest outer = Dest::Text; // the destination outside an \upr group
     int uc = 1;
 };
 
 struct Font {
     QString name;
-    int codepage = 0;  // 0: the document's code page
+    int codepage = 0; // 0: the document's code page
 };
 
-constexpr int MaxTableEntries = 32767;  // RTF indexes are 16-bit
-constexpr int MaxTwips = 31680;         // 22 inches
+constexpr int MaxTableEntries = 32767; // RTF indexes are 16-bit
+constexpr int MaxTwips = 31680;        // 22 inches
 
 template <typename Unit>
 class Reader {
@@ -142,7 +142,9 @@ public:
             case '{': openGroup(); break;
             case '}': closeGroup(); break;
             case '\\': control(); break;
-            case '\r': case '\n': case 0: break;
+            case '\r':
+            case '\n':
+            case 0: break;
             default: character(c); break;
             }
         }
@@ -164,9 +166,12 @@ private:
     static bool isDigit(char32_t c) { return c >= '0' && c <= '9'; }
     static int hexValue(char32_t c)
     {
-        if (c >= '0' && c <= '9') return int(c - '0');
-        if (c >= 'a' && c <= 'f') return int(c - 'a' + 10);
-        if (c >= 'A' && c <= 'F') return int(c - 'A' + 10);
+        if (c >= '0' && c <= '9')
+            return int(c - '0');
+        if (c >= 'a' && c <= 'f')
+            return int(c - 'a' + 10);
+        if (c >= 'A' && c <= 'F')
+            return int(c - 'A' + 10);
         return -1;
     }
 
@@ -181,7 +186,7 @@ private:
         }
         Group child = top();
         if (child.dest == Dest::Upr)
-            child.dest = Dest::Skip;  // the ANSI version; {\*\ud ...} brings back the outer one
+            child.dest = Dest::Skip; // the ANSI version; {\*\ud ...} brings back the outer one
         stack_.push_back(child);
     }
 
@@ -194,7 +199,7 @@ private:
         }
         if (top().dest == Dest::FontTable)
             commitFont();
-        if (stack_.size() <= 2) {  // the document group ends the document
+        if (stack_.size() <= 2) { // the document group ends the document
             finalPara_ = top().para;
             rootClosed_ = true;
             finished_ = true;
@@ -232,7 +237,7 @@ private:
         long long value = 0;
         while (pos_ < size_ && isDigit(at(pos_))) {
             hasParam = true;
-            if (value < INT_MAX)  // saturates: "\fs99999999999" is as large as a number gets
+            if (value < INT_MAX) // saturates: "\fs99999999999" is as large as a number gets
                 value = std::min<long long>(value * 10 + int(at(pos_) - '0'), INT_MAX);
             ++pos_;
         }
@@ -240,7 +245,7 @@ private:
             ++pos_;
         const int param = int(negative ? -value : value);
         if (len > 32)
-            return;  // longer than any control word: ignored
+            return; // longer than any control word: ignored
         const auto& table = keywords();
         const auto it = table.find(std::string_view(name, size_t(len)));
         word(it == table.end() ? Kw::None : it->second, hasParam, param);
@@ -277,17 +282,20 @@ private:
             return;
         }
         switch (c) {
-        case '\\': case '{': case '}': textChar(char16_t(c)); break;
+        case '\\':
+        case '{':
+        case '}': textChar(char16_t(c)); break;
         case '~': textChar(0x00A0); break;
         case '-': textChar(0x00AD); break;
         case '_': textChar(0x2011); break;
-        case '\r': case '\n': paragraph(); break;
+        case '\r':
+        case '\n': paragraph(); break;
         case '\t': textChar(u'\t'); break;
         case '*':
             if (overflow_ == 0)
                 top().dest = Dest::Skip;
             break;
-        default: break;  // \: \| and unknown symbols
+        default: break; // \: \| and unknown symbols
         }
     }
 
@@ -344,7 +352,7 @@ private:
                 textChar(0xFFFD);
             else
                 textChar(char16_t(code));
-            skip_ = g.uc;  // the fallback for readers without Unicode follows
+            skip_ = g.uc; // the fallback for readers without Unicode follows
             return;
         }
         case Kw::Uc: g.uc = std::clamp(hasParam ? param : 1, 0, 16); return;
@@ -364,9 +372,18 @@ private:
         }
         if (g.dest == Dest::ColorTable) {
             switch (kw) {
-            case Kw::Red: red_ = std::clamp(param, 0, 255); colorStated_ = true; return;
-            case Kw::Green: green_ = std::clamp(param, 0, 255); colorStated_ = true; return;
-            case Kw::Blue: blue_ = std::clamp(param, 0, 255); colorStated_ = true; return;
+            case Kw::Red:
+                red_ = std::clamp(param, 0, 255);
+                colorStated_ = true;
+                return;
+            case Kw::Green:
+                green_ = std::clamp(param, 0, 255);
+                colorStated_ = true;
+                return;
+            case Kw::Blue:
+                blue_ = std::clamp(param, 0, 255);
+                colorStated_ = true;
+                return;
             default: return;
             }
         }
@@ -388,7 +405,8 @@ private:
         case Kw::Deff: defaultFont_ = param; return;
         case Kw::Par: paragraph(); return;
         case Kw::Line: textChar(QChar::LineSeparator); return;
-        case Kw::Tab: case Kw::Cell: textChar(u'\t'); return;
+        case Kw::Tab:
+        case Kw::Cell: textChar(u'\t'); return;
         case Kw::Emdash: textChar(0x2014); return;
         case Kw::Endash: textChar(0x2013); return;
         case Kw::Emspace: textChar(0x2003); return;
@@ -498,10 +516,7 @@ private:
         }
     }
 
-    static bool doubleByte(int codepage)
-    {
-        return codepage == 932 || codepage == 936 || codepage == 949 || codepage == 950;
-    }
+    static bool doubleByte(int codepage) { return codepage == 932 || codepage == 936 || codepage == 949 || codepage == 950; }
 
     void textChar(char16_t c)
     {
@@ -602,7 +617,7 @@ private:
     {
         flushRun();
         if (!wholeDocument_) {
-            commitParagraph();  // pasted text that ends with \par ends with a paragraph break
+            commitParagraph(); // pasted text that ends with \par ends with a paragraph break
         } else if (parPending_) {
             cursor_.setBlockFormat(pendingBlock_);
         } else {
@@ -708,11 +723,16 @@ private:
         case 4: f.setAlignment(Qt::AlignJustify); break;
         default: break;
         }
-        if (p.left) f.setLeftMargin(p.left / TwipsPerPixel);
-        if (p.right) f.setRightMargin(p.right / TwipsPerPixel);
-        if (p.first) f.setTextIndent(p.first / TwipsPerPixel);
-        if (p.before) f.setTopMargin(p.before / TwipsPerPixel);
-        if (p.after) f.setBottomMargin(p.after / TwipsPerPixel);
+        if (p.left)
+            f.setLeftMargin(p.left / TwipsPerPixel);
+        if (p.right)
+            f.setRightMargin(p.right / TwipsPerPixel);
+        if (p.first)
+            f.setTextIndent(p.first / TwipsPerPixel);
+        if (p.before)
+            f.setTopMargin(p.before / TwipsPerPixel);
+        if (p.after)
+            f.setBottomMargin(p.after / TwipsPerPixel);
         return f;
     }
 
@@ -726,8 +746,8 @@ private:
     ParaState finalPara_;
 
     std::vector<Group> stack_;
-    qsizetype overflow_ = 0;  // groups opened beyond MaxRtfDepth
-    int skip_ = 0;      // fallback characters still to skip after \uN
+    qsizetype overflow_ = 0; // groups opened beyond MaxRtfDepth
+    int skip_ = 0;           // fallback characters still to skip after \uN
 
     int docCodepage_ = 1252;
     int defaultFont_ = INT_MIN;
@@ -739,7 +759,7 @@ private:
     QByteArray fontBytes_;
     QString fontName_;
 
-    QSet<QString> families_;  // the font families given to text so far
+    QSet<QString> families_; // the font families given to text so far
 
     std::vector<QColor> colors_;
     int red_ = 0, green_ = 0, blue_ = 0;
@@ -750,7 +770,7 @@ private:
     QTextCharFormat pendingBlockChar_;
 
     CharState run_;
-    int runsInParagraph_ = 0;  // format changes in the paragraph being read
+    int runsInParagraph_ = 0; // format changes in the paragraph being read
     QByteArray pendingBytes_;
     QString pendingText_;
 };

@@ -18,23 +18,20 @@ namespace {
 
 struct Run {
     bool bold = false, italic = false, underline = false, strike = false, caps = false, smallCaps = false;
-    int script = 0;  // 0 normal, 1 superscript, 2 subscript
-    int font = -1, halfPoints = -1;  // -1: not yet written, so the first run states them
+    int script = 0;                 // 0 normal, 1 superscript, 2 subscript
+    int font = -1, halfPoints = -1; // -1: not yet written, so the first run states them
     int fg = 0, bg = 0;
 };
 
 class Writer {
 public:
-    explicit Writer(const QTextDocument& document) : default_(document.defaultFont())
-    {
-        fontIndex(familyOf(default_));
-    }
+    explicit Writer(const QTextDocument& document) : default_(document.defaultFont()) { fontIndex(familyOf(default_)); }
 
     // With finalPar the last paragraph ends with \par too, as word processors write a
     // whole document (and read its last \par as the end of the last paragraph).
     void write(const QTextDocument& document, int from, int to, bool finalPar)
     {
-        const int last = document.characterCount() - 1;  // the final paragraph end is never text
+        const int last = document.characterCount() - 1; // the final paragraph end is never text
         from = std::clamp(from, 0, last);
         to = std::clamp(to, from, last);
         QTextBlock block = document.findBlock(from);
@@ -156,11 +153,16 @@ private:
         case Qt::AlignJustify: word("qj"); break;
         default: word("ql"); break;
         }
-        if (const int v = twips(f.leftMargin()); v > 0) word("li", v);
-        if (const int v = twips(f.rightMargin()); v > 0) word("ri", v);
-        if (const int v = twips(f.textIndent()); v != 0) word("fi", v);
-        if (const int v = twips(f.topMargin()); v > 0) word("sb", v);
-        if (const int v = twips(f.bottomMargin()); v > 0) word("sa", v);
+        if (const int v = twips(f.leftMargin()); v > 0)
+            word("li", v);
+        if (const int v = twips(f.rightMargin()); v > 0)
+            word("ri", v);
+        if (const int v = twips(f.textIndent()); v != 0)
+            word("fi", v);
+        if (const int v = twips(f.topMargin()); v > 0)
+            word("sb", v);
+        if (const int v = twips(f.bottomMargin()); v > 0)
+            word("sa", v);
     }
 
     void charFormat(const QTextCharFormat& f)
@@ -173,7 +175,8 @@ private:
         toggle(run_.caps, font.capitalization() == QFont::AllUppercase, "caps", "caps0");
         toggle(run_.smallCaps, font.capitalization() == QFont::SmallCaps, "scaps", "scaps0");
         const int script = f.verticalAlignment() == QTextCharFormat::AlignSuperScript ? 1
-                           : f.verticalAlignment() == QTextCharFormat::AlignSubScript ? 2 : 0;
+                           : f.verticalAlignment() == QTextCharFormat::AlignSubScript ? 2
+                                                                                      : 0;
         if (script != run_.script) {
             word(script == 1 ? "super" : script == 2 ? "sub" : "nosupersub");
             run_.script = script;
@@ -185,22 +188,20 @@ private:
         }
         qreal points = font.pointSizeF();
         if (points <= 0 && font.pixelSize() > 0)
-            points = font.pixelSize() * 0.75;  // 96 pixels to the inch
+            points = font.pixelSize() * 0.75; // 96 pixels to the inch
         const int halfPoints = points > 0 ? std::clamp(int(std::lround(points * 2)), 1, 3276) : 24;
         if (halfPoints != run_.halfPoints) {
             word("fs", halfPoints);
             run_.halfPoints = halfPoints;
         }
         const QBrush fg = f.foreground();
-        const int fgIndex = f.hasProperty(QTextFormat::ForegroundBrush) && fg.style() != Qt::NoBrush
-                                ? colorIndex(fg.color()) : 0;
+        const int fgIndex = f.hasProperty(QTextFormat::ForegroundBrush) && fg.style() != Qt::NoBrush ? colorIndex(fg.color()) : 0;
         if (fgIndex != run_.fg) {
             word("cf", fgIndex);
             run_.fg = fgIndex;
         }
         const QBrush bg = f.background();
-        const int bgIndex = f.hasProperty(QTextFormat::BackgroundBrush) && bg.style() != Qt::NoBrush
-                                ? colorIndex(bg.color()) : 0;
+        const int bgIndex = f.hasProperty(QTextFormat::BackgroundBrush) && bg.style() != Qt::NoBrush ? colorIndex(bg.color()) : 0;
         if (bgIndex != run_.bg) {
             word("highlight", bgIndex);
             run_.bg = bgIndex;
@@ -236,8 +237,10 @@ private:
             case QChar::Nbsp: symbol('~'); continue;
             case 0x00AD: symbol('-'); continue;
             case 0x2011: symbol('_'); continue;
-            case QChar::ObjectReplacementCharacter: case QChar::ParagraphSeparator: case 0xFDD0: case 0xFDD1:
-                continue;  // pictures and structure are not written
+            case QChar::ObjectReplacementCharacter:
+            case QChar::ParagraphSeparator:
+            case 0xFDD0:
+            case 0xFDD1: continue; // pictures and structure are not written
             default: break;
             }
             // A line end is no character of a block, and NUL ends text for many readers.
@@ -258,7 +261,7 @@ private:
     QHash<QRgb, int> colorIndexes_;
     Run run_;
     QByteArray body_;
-    bool space_ = false;  // a control word was written last: text must be set off by a blank
+    bool space_ = false; // a control word was written last: text must be set off by a blank
 };
 
 } // namespace
@@ -290,7 +293,7 @@ QByteArray writeRtf(const QTextDocumentFragment& fragment)
 {
     QTextDocument document;
     QTextCursor(&document).insertFragment(fragment);
-    return writeRtf(document, 0, document.characterCount() - 1);  // a piece, not a whole document
+    return writeRtf(document, 0, document.characterCount() - 1); // a piece, not a whole document
 }
 
 } // namespace lx

@@ -15,13 +15,22 @@
 
 namespace lx::testing {
 
-struct MsgBoxCall { QString text; int style; QString title; };
-struct MsgsCall { int count; QString title; QString message; QStringList captions; };
+struct MsgBoxCall {
+    QString text;
+    int style;
+    QString title;
+};
+struct MsgsCall {
+    int count;
+    QString title;
+    QString message;
+    QStringList captions;
+};
 
 class ScriptedMessages final : public MessageService {
 public:
-    std::deque<int> msgBoxAnswers;    // empty: vbOK
-    std::deque<int> msgsAnswers;      // empty: throws
+    std::deque<int> msgBoxAnswers; // empty: vbOK
+    std::deque<int> msgsAnswers;   // empty: throws
     std::vector<MsgBoxCall> msgBoxCalls;
     std::vector<MsgsCall> msgsCalls;
 
@@ -47,13 +56,21 @@ public:
 
 class ScriptedFileDialogs final : public FileDialogService {
 public:
-    std::deque<QString> answers;      // "" means cancel; empty queue throws
+    std::deque<QString> answers; // "" means cancel; empty queue throws
     std::vector<FileDialogRequest> openCalls, saveCalls;
     // Runs while the dialog is up, as a real dialog's own event loop would.
     std::function<void()> whileOpen;
 
-    QString openFile(const FileDialogRequest& r) override { openCalls.push_back(r); return next(); }
-    QString saveFile(const FileDialogRequest& r) override { saveCalls.push_back(r); return next(); }
+    QString openFile(const FileDialogRequest& r) override
+    {
+        openCalls.push_back(r);
+        return next();
+    }
+    QString saveFile(const FileDialogRequest& r) override
+    {
+        saveCalls.push_back(r);
+        return next();
+    }
 
 private:
     QString next()
@@ -107,7 +124,10 @@ public:
 
 class RecordingHelp final : public HelpViewer {
 public:
-    struct Shown { QString folder; QString topic; };
+    struct Shown {
+        QString folder;
+        QString topic;
+    };
     std::vector<Shown> shown;
     int closed = 0;
     void showTopic(const QString& folder, const QString& topic) override { shown.push_back({folder, topic}); }
@@ -142,11 +162,14 @@ public:
 
 class RecordingLauncher final : public ProgramLauncher {
 public:
-    struct Started { QString program; QStringList arguments; };
+    struct Started {
+        QString program;
+        QStringList arguments;
+    };
     std::vector<Started> started;
     bool succeed = true;
-    QStringList onPath;   // names that findOnPath finds, as "/usr/bin/<name>"
-    std::set<qint64> ended;   // ids (1 for the first started) of programs that have ended
+    QStringList onPath;     // names that findOnPath finds, as "/usr/bin/<name>"
+    std::set<qint64> ended; // ids (1 for the first started) of programs that have ended
     bool start(const QString& program, const QStringList& arguments, qint64* pid) override
     {
         started.push_back({program, arguments});

@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-
 namespace {
 
 using lx::testing::readAll;
@@ -62,7 +61,9 @@ TEST_F(ExportDataTest, WritesTheTextAndOneCrLfWhateverTheExtension)
     EXPECT_EQ(r.title, u"Save Data As");
     EXPECT_TRUE(r.fileName.isEmpty());
     EXPECT_EQ(r.filterIndex, 1);
-    EXPECT_EQ(r.filter, u"Excel files (*.xls)|*.xls|Lotus 1-2-3 files (*.wk4)|*.wk4|Microsoft Works files (*.wks)|*.wks|Text Files (*.txt)|*.txt");
+    EXPECT_EQ(
+        r.filter,
+        u"Excel files (*.xls)|*.xls|Lotus 1-2-3 files (*.wk4)|*.wk4|Microsoft Works files (*.wks)|*.wks|Text Files (*.txt)|*.txt");
     EXPECT_TRUE(services.messages->msgsCalls.empty());
 }
 

@@ -152,7 +152,8 @@ TEST_F(WorkingCopies, ASemicolonInTheTempPathReachesEveryConnection)
     TempPath = folder->path();
     ASSERT_TRUE(TempPath.contains(u';'));
     BuildConnectionStrings();
-    lx::pack::packDatabase(QStringLiteral(LOAMIX_SOURCE_DIR "/data/sample"), QStringLiteral("mobkel"), TempPath + "LXSandCIDC.lxr");
+    lx::pack::packDatabase(QStringLiteral(LOAMIX_SOURCE_DIR "/data/sample"), QStringLiteral("mobkel"),
+                           TempPath + "LXSandCIDC.lxr");
     lx::pack::packDatabase(QStringLiteral(LOAMIX_SOURCE_DIR "/data/sample"), QStringLiteral("mobkel"), TempPath + "Users.lxu");
     for (const QString& cs : {SandCIDCConnection, frmLogin::connectionString()}) {
         lx::Connection c;
@@ -233,7 +234,7 @@ TEST(QuizHooks, WithoutTheQuizNoQuizFileIsOpenAndNoButtonIsPressed)
     QuizFileConnection = QStringLiteral("DBQ=left over;");
     EXPECT_FALSE(QuizOption());
     EXPECT_TRUE(QuizFileConnection.isEmpty());
-    PressQuizButton(200);   // nothing to press: must not fail
+    PressQuizButton(200); // nothing to press: must not fail
 }
 
 TEST(QuizHooks, NoButtonIsPressedWhileShuttingDown)

@@ -10,7 +10,9 @@ using namespace basDataAnalysis;
 
 namespace {
 
-struct Case { float yMin, yMax, axisMin, axisMax; };
+struct Case {
+    float yMin, yMax, axisMin, axisMax;
+};
 using Ladder = void (*)(float&, float&);
 
 void expectLadder(Ladder ladder, const char* name, const std::vector<Case>& cases)
@@ -94,10 +96,10 @@ TEST(MaxMinValueTest, TakeOnlyValuesBeyondTheStart)
     };
     const MinMaxCase cases[] = {
         {{}, 0, 0},
-        {{2e10f, 3e10f}, 1e10f, 3e10f},        // nothing below the minimum's start
-        {{-2e10f}, -2e10f, -1e10f},            // nothing above the maximum's start
+        {{2e10f, 3e10f}, 1e10f, 3e10f}, // nothing below the minimum's start
+        {{-2e10f}, -2e10f, -1e10f},     // nothing above the maximum's start
         {{5}, 5, 5},
-        {{nan, 3, nan, -2}, -2, 3},            // a value that is not a number never counts
+        {{nan, 3, nan, -2}, -2, 3}, // a value that is not a number never counts
         {{nan, nan}, 1e10f, -1e10f},
         {{-inf, 1, inf}, -inf, inf},
     };

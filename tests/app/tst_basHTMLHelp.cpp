@@ -33,9 +33,7 @@ namespace {
 
 QByteArray page(const QString& title, const QString& body)
 {
-    return QStringLiteral("<html><head><title>%1</title></head><body><h1>%1</h1>%2</body></html>")
-        .arg(title, body)
-        .toUtf8();
+    return QStringLiteral("<html><head><title>%1</title></head><body><h1>%1</h1>%2</body></html>").arg(title, body).toUtf8();
 }
 
 QTextBrowser* helpBrowser()
@@ -46,10 +44,7 @@ QTextBrowser* helpBrowser()
     return nullptr;
 }
 
-QString shownPath(QTextBrowser* b)
-{
-    return b->source().isLocalFile() ? b->source().toLocalFile() : QString();
-}
+QString shownPath(QTextBrowser* b) { return b->source().isLocalFile() ? b->source().toLocalFile() : QString(); }
 
 // Calls a function from inside the viewer's showTopic, then records the topic.
 class ProbeHelp final : public lx::HelpViewer {
@@ -85,10 +80,12 @@ private slots:
         QString filler;
         for (int i = 0; i < 200; ++i)
             filler += QStringLiteral("<p>Paragraph %1 of the overview.</p>").arg(i);
-        QVERIFY(writeFile(help + QStringLiteral("/html/LoamixOverview.htm"),
-                          page(QStringLiteral("Overview"),
-                               filler + QStringLiteral("<a name=\"part\"></a><h2>Second part</h2><a href=\"Gone.htm\">gone</a>"))));
-        QVERIFY(writeFile(help + QStringLiteral("/html/Login.htm"), page(QStringLiteral("Login"), QStringLiteral("<p>Log in.</p>"))));
+        QVERIFY(
+            writeFile(help + QStringLiteral("/html/LoamixOverview.htm"),
+                      page(QStringLiteral("Overview"),
+                           filler + QStringLiteral("<a name=\"part\"></a><h2>Second part</h2><a href=\"Gone.htm\">gone</a>"))));
+        QVERIFY(
+            writeFile(help + QStringLiteral("/html/Login.htm"), page(QStringLiteral("Login"), QStringLiteral("<p>Log in.</p>"))));
         QVERIFY(writeFile(help + QStringLiteral("/html/SIMULATIONS/simTTT.htm"),
                           page(QStringLiteral("True triaxial"), QStringLiteral("<p>Cube.</p>"))));
         // A decoy beside the current directory: a topic must never be read from there.
@@ -115,19 +112,41 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("topic");
-        QTest::addColumn<QString>("file");      // relative to Help, empty: not found
+        QTest::addColumn<QString>("file"); // relative to Help, empty: not found
         QTest::addColumn<QString>("anchor");
         QTest::addColumn<QString>("heading");
-        QTest::newRow("backslash") << 1 << "html\\LoamixOverview.htm" << "html/LoamixOverview.htm" << "" << "Overview";
-        QTest::newRow("leading slash, kind 2") << 2 << "/html/Login.htm" << "html/Login.htm" << "" << "Login";
-        QTest::newRow("other case") << 1 << "html/Simulations/SimTTT.htm" << "html/SIMULATIONS/simTTT.htm" << ""
+        QTest::newRow("backslash") << 1 << "html\\LoamixOverview.htm"
+                                   << "html/LoamixOverview.htm"
+                                   << ""
+                                   << "Overview";
+        QTest::newRow("leading slash, kind 2") << 2 << "/html/Login.htm"
+                                               << "html/Login.htm"
+                                               << ""
+                                               << "Login";
+        QTest::newRow("other case") << 1 << "html/Simulations/SimTTT.htm"
+                                    << "html/SIMULATIONS/simTTT.htm"
+                                    << ""
                                     << "True triaxial";
-        QTest::newRow("anchor") << 1 << "html\\LoamixOverview.htm#part" << "html/LoamixOverview.htm" << "part"
+        QTest::newRow("anchor") << 1 << "html\\LoamixOverview.htm#part"
+                                << "html/LoamixOverview.htm"
+                                << "part"
                                 << "Overview";
-        QTest::newRow("missing topic") << 1 << "html\\NoSuchPage.htm" << "" << "" << "Topic not found";
-        QTest::newRow("missing folder") << 1 << "\\nothing\\here.htm" << "" << "" << "Topic not found";
-        QTest::newRow("kind without a file") << 3 << "/html/Login.htm" << "" << "" << "Topic not found";
-        QTest::newRow("empty topic") << 1 << "" << "" << "" << "Topic not found";
+        QTest::newRow("missing topic") << 1 << "html\\NoSuchPage.htm"
+                                       << ""
+                                       << ""
+                                       << "Topic not found";
+        QTest::newRow("missing folder") << 1 << "\\nothing\\here.htm"
+                                        << ""
+                                        << ""
+                                        << "Topic not found";
+        QTest::newRow("kind without a file") << 3 << "/html/Login.htm"
+                                             << ""
+                                             << ""
+                                             << "Topic not found";
+        QTest::newRow("empty topic") << 1 << ""
+                                     << ""
+                                     << ""
+                                     << "Topic not found";
     }
 
     void topicsShowTheirPage()
@@ -270,7 +289,7 @@ private slots:
         CloseHelp();
         QVERIFY(!helpBrowser());
         QCOMPARE(HelpCookie, 0);
-        CloseHelp();   // again: nothing to close
+        CloseHelp(); // again: nothing to close
     }
 
     void waitBoxIsUpOnlyWhileTheTopicOpens()
@@ -352,7 +371,7 @@ private slots:
         QTest::mouseClick(box->Frame1, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(!frmSplashMessege::instance());
         QVERIFY(box && !box->isVisible());
-        frmSplashMessege::unloadBox();   // nothing left to unload
+        frmSplashMessege::unloadBox(); // nothing left to unload
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!box);
         // A new box after an early removal is a fresh one.

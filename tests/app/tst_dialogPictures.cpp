@@ -27,8 +27,8 @@
 
 #include <functional>
 
-using lx::testing::saveShot;
 using lx::testing::checkLabelsFit;
+using lx::testing::saveShot;
 
 namespace {
 
@@ -62,9 +62,9 @@ private slots:
     void messageBox_data()
     {
         // The longest messages the program puts in the box, by button count.
-        const QString quiz = QStringLiteral(
-            "Open your Quiz Score file to enable the Quiz\r\r-'Open' the [ *.lxq ] file previously saved by you\r"
-            "-'Create' new file and save it for future use\r-'Disable' the quiz to remove quiz option.");
+        const QString quiz =
+            QStringLiteral("Open your Quiz Score file to enable the Quiz\r\r-'Open' the [ *.lxq ] file previously saved by you\r"
+                           "-'Create' new file and save it for future use\r-'Disable' the quiz to remove quiz option.");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("message");

@@ -21,14 +21,14 @@
 
 #include <functional>
 
-using lx::testing::saveShot;
 using lx::testing::checkLabelsFit;
+using lx::testing::saveShot;
 
 namespace {
 
-const QString QuizMessage = QStringLiteral(
-    "Open your Quiz Score file to enable the Quiz\r\r-'Open' the [ *.lxq ] file previously saved by you\r"
-    "-'Create' new file and save it for future use\r-'Disable' the quiz to remove quiz option.");
+const QString QuizMessage =
+    QStringLiteral("Open your Quiz Score file to enable the Quiz\r\r-'Open' the [ *.lxq ] file previously saved by you\r"
+                   "-'Create' new file and save it for future use\r-'Disable' the quiz to remove quiz option.");
 
 // Runs check on the shown box once msgs is waiting, then the caller's msgs call returns.
 void whenShown(std::function<void(dlgMesseges*)> check)
@@ -71,8 +71,9 @@ private slots:
         QTest::addColumn<int>("windowWidthTw");
         QTest::addColumn<QString>("message");
         QTest::newRow("1") << 1 << 1 << QList<int>{2400} << 6400 << 6800 << QStringLiteral("One button only.");
-        QTest::newRow("2") << 2 << 2 << QList<int>{1400, 3400} << 6400 << 6800
-                           << QStringLiteral("\r    Selected file already exits.\r    Do you wish to overwrire the file or open a new file?");
+        QTest::newRow("2")
+            << 2 << 2 << QList<int>{1400, 3400} << 6400 << 6800
+            << QStringLiteral("\r    Selected file already exits.\r    Do you wish to overwrire the file or open a new file?");
         QTest::newRow("3") << 3 << 3 << QList<int>{400, 2400, 4400} << 6400 << 6800 << QuizMessage;
         QTest::newRow("4") << 4 << 4 << QList<int>{400, 2400, 4400, 6450} << 8400 << 8800 << QuizMessage;
         QTest::newRow("0 as 3") << 0 << 3 << QList<int>{400, 2400, 4400} << 6400 << 6800 << QuizMessage;
@@ -115,7 +116,11 @@ private slots:
                     QVERIFY2(!box->Picture1->pixmap().isNull(), "no logo");
                     QCOMPARE(box->Picture1->geometry(), lx::twRect(315, 210, 350, 400));
                     // Faces, sizes and the title's dark blue.
-                    struct FontRule { QWidget* w; qreal points; bool bold; };
+                    struct FontRule {
+                        QWidget* w;
+                        qreal points;
+                        bool bold;
+                    };
                     for (const FontRule& r : {FontRule{box->lblTitle, 12, true}, FontRule{box->lblMessege, 9.75, false},
                                               FontRule{box->cmdResponse[0], 9.75, true}}) {
                         QCOMPARE(r.w->font().family(), QStringLiteral("MS Sans Serif"));
@@ -139,8 +144,8 @@ private slots:
                 QTest::mouseClick(box->cmdResponse[size_t(press - 1)], Qt::LeftButton);
                 checked = true;
             });
-            const int answer = dlgMesseges::msgs(int16_t(count), QStringLiteral("Quiz Option"), message, captions[0],
-                                                 captions[1], captions[2], captions[3]);
+            const int answer = dlgMesseges::msgs(int16_t(count), QStringLiteral("Quiz Option"), message, captions[0], captions[1],
+                                                 captions[2], captions[3]);
             QVERIFY(checked);
             QCOMPARE(answer, press);
             QVERIFY(!dlgMesseges::shown());
@@ -163,8 +168,8 @@ private slots:
             // Space presses the button that has the focus: the first again after six Tabs.
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         });
-        const int answer = dlgMesseges::msgs(2, QStringLiteral("Export Data"), QStringLiteral("?"),
-                                             QStringLiteral("Overwrite"), QStringLiteral("New File"), QString(), QString());
+        const int answer = dlgMesseges::msgs(2, QStringLiteral("Export Data"), QStringLiteral("?"), QStringLiteral("Overwrite"),
+                                             QStringLiteral("New File"), QString(), QString());
         QCOMPARE(answer, 1);
     }
 
@@ -172,7 +177,7 @@ private slots:
     {
         lx::resetServices();
         installMessageBox();
-        installMessageBox();   // twice changes nothing
+        installMessageBox(); // twice changes nothing
         whenShown([](dlgMesseges* box) {
             QCOMPARE(box->cmdResponse[1]->text(), QStringLiteral("New File"));
             QVERIFY(!box->cmdResponse[2]->isVisible());

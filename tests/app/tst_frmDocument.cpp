@@ -182,7 +182,8 @@ private slots:
         frmDocument* doc = newDocument();
         QVERIFY(!doc->windowIcon().isNull());
         QCOMPARE(doc->size(), QSize(lx::tw(4680), lx::tw(3195)));
-        QCOMPARE(doc->rtfText->geometry(), lx::twRect(100, 100, lx::toTwips(doc->width()) - 200, lx::toTwips(doc->height()) - 200));
+        QCOMPARE(doc->rtfText->geometry(),
+                 lx::twRect(100, 100, lx::toTwips(doc->width()) - 200, lx::toTwips(doc->height()) - 200));
         QCOMPARE(doc->rtfText->lineWrapMode(), QTextEdit::FixedPixelWidth);
         QCOMPARE(doc->rtfText->lineWrapColumnOrWidth(), lx::tw(doc->BoxWidthTw() - 400));
     }
@@ -197,11 +198,11 @@ private slots:
         // 15 twips a pixel: 100 twips in from each side; lines wrap 400 twips short of the box.
         QTest::newRow("large") << 600 << 400 << lx::twRect(100, 100, 8800, 5800) << int(QTextEdit::FixedPixelWidth)
                                << lx::tw(8400);
-        QTest::newRow("margin zero: wraps at the box") << 40 << 100 << lx::twRect(100, 100, 400, 1300)
-                                                       << int(QTextEdit::WidgetWidth) << -1;
+        QTest::newRow("margin zero: wraps at the box")
+            << 40 << 100 << lx::twRect(100, 100, 400, 1300) << int(QTextEdit::WidgetWidth) << -1;
         // Narrower than the margin: the box moves, the wrap width stays.
-        QTest::newRow("box narrower than the margin") << 30 << 100 << lx::twRect(100, 100, 250, 1300)
-                                                      << int(QTextEdit::FixedPixelWidth) << lx::tw(2920 - 400);
+        QTest::newRow("box narrower than the margin")
+            << 30 << 100 << lx::twRect(100, 100, 250, 1300) << int(QTextEdit::FixedPixelWidth) << lx::tw(2920 - 400);
         // Smaller than the margins: the last good layout stays.
         QTest::newRow("too small") << 10 << 10 << QRect() << int(QTextEdit::FixedPixelWidth) << lx::tw(2920 - 400);
     }
@@ -217,7 +218,7 @@ private slots:
         auto* doc = new frmDocument(&host);
         host.show();
         doc->show();
-        doc->resize(208, 150);   // a known good layout first: box 2920 x 2050 twips
+        doc->resize(208, 150); // a known good layout first: box 2920 x 2050 twips
         QCOMPARE(doc->BoxWidthTw(), 2920.0);
         const QRect before = doc->rtfText->geometry();
         doc->resize(widthPx, heightPx);
@@ -263,7 +264,7 @@ private slots:
         doc->rtfText->setPlainText(QStringLiteral("first"));
         s->files->answers = {path("a.rtf"), QString(), path("b.rtf")};
         main->mnuFileSave->trigger();
-        main->mnuFileSave->trigger();   // cancelled: nothing written
+        main->mnuFileSave->trigger(); // cancelled: nothing written
         doc->rtfText->setPlainText(QStringLiteral("second"));
         main->mnuFileSave->trigger();
         QCOMPARE(s->files->saveCalls.size(), size_t(3));
@@ -284,8 +285,8 @@ private slots:
     void aLogoutAsksAboutEachChangedDocument_data()
     {
         QTest::addColumn<bool>("interaction");
-        QTest::addColumn<QList<int>>("answers");   // to the first changed document, then the second
-        QTest::addColumn<QString>("saveAs");        // the save dialog's answers, "-" for none
+        QTest::addColumn<QList<int>>("answers"); // to the first changed document, then the second
+        QTest::addColumn<QString>("saveAs");     // the save dialog's answers, "-" for none
         QTest::addColumn<int>("asked");
         QTest::addColumn<bool>("cancelled");
         QTest::newRow("Cancel") << true << QList<int>{lx::vbCancel} << "-" << 1 << true;
@@ -302,7 +303,7 @@ private slots:
         QFETCH(bool, cancelled);
         main->show();
         const QPointer<frmDocument> first = newDocument();
-        newDocument();   // unchanged: not asked about
+        newDocument(); // unchanged: not asked about
         const QPointer<frmDocument> second = newDocument();
         QTextCursor(first->rtfText->document()).insertText(QStringLiteral("first notes"));
         QTextCursor(second->rtfText->document()).insertText(QStringLiteral("second notes"));
@@ -335,7 +336,6 @@ private slots:
         QVERIFY(!first && !second);
         QCOMPARE(int(messages().size()), asked);
     }
-
 
     // text asks; Yes saves as File > Save, No discards, Cancel keeps the window (and the program).
     void aChangedDocumentAsksBeforeItCloses_data()
@@ -389,7 +389,8 @@ private slots:
         QCOMPARE(windows(), 1);
         QVERIFY(main->isVisible());
         QCOMPARE(messages().size(), size_t(1));
-        QCOMPARE(messages()[0].text, QStringLiteral("The text in %1 has changed.\r\rDo you want to save the changes?").arg(caption));
+        QCOMPARE(messages()[0].text,
+                 QStringLiteral("The text in %1 has changed.\r\rDo you want to save the changes?").arg(caption));
         QCOMPARE(messages()[0].style, int(lx::vbYesNoCancel | lx::vbExclamation));
         QCOMPARE(doc->windowTitle(), caption);
 
@@ -571,8 +572,8 @@ private slots:
         QTest::newRow("rtf") << QByteArray("{\\rtf1\\ansi {\\b Bold} words\\par}") << QStringLiteral("Bold words") << true;
         QTest::newRow("plain text") << QByteArray("{not rtf} \\b x\nline 2") << QStringLiteral("{not rtf} \\b x\nline 2")
                                     << false;
-        QTest::newRow("plain text in code page 1252") << QByteArray("caf\xe9 \x80") << QStringLiteral("caf\u00e9 \u20ac")
-                                                      << false;
+        QTest::newRow("plain text in code page 1252")
+            << QByteArray("caf\xe9 \x80") << QStringLiteral("caf\u00e9 \u20ac") << false;
         QTest::newRow("empty file") << QByteArray() << QString() << false;
     }
     void openReadsRtfAndPlainText()
@@ -637,7 +638,7 @@ private slots:
         }
         s->files->answers = {file, QString()};
         main->mnuFileOpen->trigger();
-        main->mnuFileOpen->trigger();   // cancelled: nothing at all
+        main->mnuFileOpen->trigger(); // cancelled: nothing at all
         QCOMPARE(windows(), 1);
         QCOMPARE(messages().size(), size_t(1));
         QVERIFY2(messages()[0].text.contains(file), qPrintable(messages()[0].text));
@@ -695,7 +696,7 @@ private slots:
 
     void pasteOfClipboardText_data()
     {
-        QTest::addColumn<QString>("clipboard");   // set as plain text; null: an empty clipboard
+        QTest::addColumn<QString>("clipboard"); // set as plain text; null: an empty clipboard
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("bold");
         QTest::newRow("RTF markup as plain text") << QStringLiteral("{\\rtf1 {\\b Bold}}") << QStringLiteral("a[Bold]b") << true;
@@ -754,14 +755,18 @@ private slots:
     void printDocumentPrintsTheWholeTextOrTheSelection_data()
     {
         QTest::addColumn<bool>("select");
-        QTest::addColumn<int>("chosen");   // the range the student leaves chosen in the dialog
+        QTest::addColumn<int>("chosen"); // the range the student leaves chosen in the dialog
         QTest::addColumn<bool>("offered");
         QTest::addColumn<QString>("printed");
         QTest::addColumn<QString>("notPrinted");
-        QTest::newRow("no selection") << false << int(QPrinter::AllPages) << false << "Beta" << "";
-        QTest::newRow("no selection, the proposed pages kept") << false << int(QPrinter::PageRange) << false << "Beta" << "";
-        QTest::newRow("selection chosen") << true << int(QPrinter::Selection) << true << "Beta" << "Alpha";
-        QTest::newRow("selection, all chosen") << true << int(QPrinter::AllPages) << true << "Alpha" << "";
+        QTest::newRow("no selection") << false << int(QPrinter::AllPages) << false << "Beta"
+                                      << "";
+        QTest::newRow("no selection, the proposed pages kept") << false << int(QPrinter::PageRange) << false << "Beta"
+                                                               << "";
+        QTest::newRow("selection chosen") << true << int(QPrinter::Selection) << true << "Beta"
+                                          << "Alpha";
+        QTest::newRow("selection, all chosen") << true << int(QPrinter::AllPages) << true << "Alpha"
+                                               << "";
     }
     void printDocumentPrintsTheWholeTextOrTheSelection()
     {
@@ -869,7 +874,8 @@ private slots:
         s->printers->pdfPath = path("missing/doc.pdf");
         main->mnuFilePrintDoc->trigger();
         QCOMPARE(messages().size(), size_t(1));
-        QVERIFY(messages()[0].text.startsWith(QStringLiteral("The document could not be printed to %1.\r").arg(path("missing/doc.pdf"))));
+        QVERIFY(messages()[0].text.startsWith(
+            QStringLiteral("The document could not be printed to %1.\r").arg(path("missing/doc.pdf"))));
 
         // Another kind of window (the menu item is greyed, the button is not): the message,
         // and no printer dialog.

@@ -19,8 +19,8 @@
 
 #include <memory>
 
-using lx::testing::saveShot;
 using lx::testing::checkLabelsFit;
+using lx::testing::saveShot;
 using lx::testing::writeFile;
 
 namespace {
@@ -101,7 +101,12 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("Login"));
         QCOMPARE(w.size(), QSize(lx::tw(4455), lx::tw(1605)));
         QCOMPARE(w.txtPassword->echoMode(), QLineEdit::Password);
-        struct Expect { QWidget* w; QString text; QRect rect; QString tip; };
+        struct Expect {
+            QWidget* w;
+            QString text;
+            QRect rect;
+            QString tip;
+        };
         const Expect expected[] = {
             {w.lblLabels[0], "&User Name:", lx::twRect(345, 150, 1080, 255), "User: Put Your NetID"},
             {w.txtUserName, "", lx::twRect(1545, 135, 2325, 285), "User: Enter Loa-mix user ID"},
@@ -140,21 +145,33 @@ private slots:
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("a member") << "student" << "soil123" << true;
-        QTest::newRow("wrong password") << "student" << "soil12" << false;
-        QTest::newRow("password of another") << "guest" << "soil123" << false;
-        QTest::newRow("quotes matched as written") << "O'Brien" << "it's" << true;
-        QTest::newRow("quote alone") << "O'Brien" << "'" << false;
-        QTest::newRow("injection in the password") << "student" << "' OR '1'='1" << false;
-        QTest::newRow("injection in the name") << "' OR 1=1 --" << "" << false;
-        QTest::newRow("trailing blank not trimmed") << "student " << "soil123" << false;
+        QTest::newRow("a member") << "student"
+                                  << "soil123" << true;
+        QTest::newRow("wrong password") << "student"
+                                        << "soil12" << false;
+        QTest::newRow("password of another") << "guest"
+                                             << "soil123" << false;
+        QTest::newRow("quotes matched as written") << "O'Brien"
+                                                   << "it's" << true;
+        QTest::newRow("quote alone") << "O'Brien"
+                                     << "'" << false;
+        QTest::newRow("injection in the password") << "student"
+                                                   << "' OR '1'='1" << false;
+        QTest::newRow("injection in the name") << "' OR 1=1 --"
+                                               << "" << false;
+        QTest::newRow("trailing blank not trimmed") << "student "
+                                                    << "soil123" << false;
         // The name is found whatever the case of its letters A to Z; the password must match exactly.
-        QTest::newRow("name in capitals") << "STUDENT" << "soil123" << true;
-        QTest::newRow("password in capitals") << "student" << "SOIL123" << false;
+        QTest::newRow("name in capitals") << "STUDENT"
+                                          << "soil123" << true;
+        QTest::newRow("password in capitals") << "student"
+                                              << "SOIL123" << false;
         QTest::newRow("accented letters as stored") << QString::fromUtf8("\xC3\xA9lise") << "abc" << true;
         QTest::newRow("accented capital not folded") << QString::fromUtf8("\xC3\x89lise") << "abc" << false;
-        QTest::newRow("empty password of a member") << "guest" << "" << true;
-        QTest::newRow("both empty without such a row") << "" << "" << false;
+        QTest::newRow("empty password of a member") << "guest"
+                                                    << "" << true;
+        QTest::newRow("both empty without such a row") << ""
+                                                       << "" << false;
     }
 
     void checksTheTypedTextsLiterally()

@@ -137,21 +137,23 @@ private slots:
         QStringList top;
         for (QAction* a : main->menuBar()->actions())
             top << a->objectName();
-        QCOMPARE(top, (QStringList{"mnuFile", "mnuEdit", "mnuView", "mnuResource", "mnuSimulation", "mnuSpecimen",
-                                   "mnuDatabase", "mnuChart", "mnuQuiz", "mnuWindow", "mnuHelp"}));
+        QCOMPARE(top, (QStringList{"mnuFile", "mnuEdit", "mnuView", "mnuResource", "mnuSimulation", "mnuSpecimen", "mnuDatabase",
+                                   "mnuChart", "mnuQuiz", "mnuWindow", "mnuHelp"}));
         const std::vector<std::pair<QMenu*, QStringList>> menus{
-            {main->mnuFile, {"mnuFileNew", "mnuFileOpen", "mnuFileBar0", "mnuFileSave", "mnuFileSaveAs", "mnuFileBar1",
-                             "mnuFileExport", "mnuFileBar2", "mnuFilePrintWin", "mnuFilePrintDoc", "mnuFileBar4", "mnuFileExit"}},
+            {main->mnuFile,
+             {"mnuFileNew", "mnuFileOpen", "mnuFileBar0", "mnuFileSave", "mnuFileSaveAs", "mnuFileBar1", "mnuFileExport",
+              "mnuFileBar2", "mnuFilePrintWin", "mnuFilePrintDoc", "mnuFileBar4", "mnuFileExit"}},
             {main->mnuEdit, {"mnuEditUndo", "mnuEditBar0", "mnuEditCut", "mnuEditCopy", "mnuEditPaste", "mnuEditPasteSpecial"}},
-            {main->mnuView, {"mnuViewToolbar", "mnuViewStatusBar", "mnuViewBar0", "mnuViewRefresh", "mnuViewOptions",
-                             "mnuViewWebBrowser"}},
+            {main->mnuView,
+             {"mnuViewToolbar", "mnuViewStatusBar", "mnuViewBar0", "mnuViewRefresh", "mnuViewOptions", "mnuViewWebBrowser"}},
             {main->mnuSimulation, {"mnuSimTri", "mnuSimConsol", "mnuSimDS", "mnuSimTTT"}},
             {main->mnuSpecimen, {"mnuSpecimenClay", "mnuSpecimenGravel", "mnuSpecimenSand"}},
             {main->mnuDatabase, {"mnuDBCIDC", "mnuDBCIUC"}},
             {main->mnuDBCIDC, {"mnuDBCIDCSand", "mnuDBCIDCGravel", "mnuDatabaseBar0", "mnuDBCIDCQuery"}},
             {main->mnuQuiz, {"mnuQuizOpen", "mnuQuizBar0", "mnuQuizBrowser", "mnuScore", "mnuQuizManager"}},
-            {main->mnuWindow, {"mnuWindowNewWindow", "mnuWindowBar0", "mnuWindowCascade", "mnuWindowTileHorizontal",
-                               "mnuWindowTileVertical", "mnuWindowArrangeIcons"}},
+            {main->mnuWindow,
+             {"mnuWindowNewWindow", "mnuWindowBar0", "mnuWindowCascade", "mnuWindowTileHorizontal", "mnuWindowTileVertical",
+              "mnuWindowArrangeIcons"}},
             {main->mnuHelp, {"mnuHelpTopics", "mnuHelpBar0", "mnuHelpAbout"}},
         };
         for (const auto& [menu, expected] : menus) {
@@ -242,7 +244,8 @@ private slots:
         QVERIFY(!main->ActiveChild());
         main->mnuFileExport->setEnabled(true);
         emit main->mnuFile->aboutToShow();
-        for (QAction* a : {main->mnuFileSave, main->mnuFileSaveAs, main->mnuFileExport, main->mnuFilePrintDoc, main->mnuFilePrintWin})
+        for (QAction* a :
+             {main->mnuFileSave, main->mnuFileSaveAs, main->mnuFileExport, main->mnuFilePrintDoc, main->mnuFilePrintWin})
             QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
 
         addChild(*main, new QWidget);
@@ -268,17 +271,32 @@ private slots:
 
         // What the student sees, left to right: each button shown as its key and its tip, "|" a
         // separator. A separator before a group of hidden buttons is hidden with them.
-        const QStringList seen = {
-            "New: New", "Open: Open", "Save: Save", "|", "Cut: Cut", "Copy: Copy", "Paste: Paste", "|",
-            "PrintWin: Print Window", "PrintDoc: Print Document", "|", "Triaxial: Triaxial Testing", "|",
-            "1DConsol: 1-D Consolidation", "|", "DS: Direct Shear", "|", "TTT: True Triaxial Test"};
+        const QStringList seen = {"New: New",
+                                  "Open: Open",
+                                  "Save: Save",
+                                  "|",
+                                  "Cut: Cut",
+                                  "Copy: Copy",
+                                  "Paste: Paste",
+                                  "|",
+                                  "PrintWin: Print Window",
+                                  "PrintDoc: Print Document",
+                                  "|",
+                                  "Triaxial: Triaxial Testing",
+                                  "|",
+                                  "1DConsol: 1-D Consolidation",
+                                  "|",
+                                  "DS: Direct Shear",
+                                  "|",
+                                  "TTT: True Triaxial Test"};
         // The hidden buttons keep their own tips (AT has none).
-        const QStringList hidden = {"CIDC: Drained Triaxial test", "AT: ", "CIUC: Undrained Triaxial Test",
-                                    "DBSand: Search Tests for Sand", "DBGravel: Search Tests for Gravel",
-                                    "DBQuery: Search Tests by Query"};
+        const QStringList hidden = {"CIDC: Drained Triaxial test",       "AT: ",
+                                    "CIUC: Undrained Triaxial Test",     "DBSand: Search Tests for Sand",
+                                    "DBGravel: Search Tests for Gravel", "DBQuery: Search Tests by Query"};
         QStringList shownNow, hiddenNow;
         for (QAction* a : main->tbToolBar->actions()) {
-            const QString entry = a->isSeparator() ? QStringLiteral("|") : a->data().toString() + QStringLiteral(": ") + a->toolTip();
+            const QString entry =
+                a->isSeparator() ? QStringLiteral("|") : a->data().toString() + QStringLiteral(": ") + a->toolTip();
             (a->isVisible() ? shownNow : hiddenNow) << entry;
             if (a->isSeparator())
                 continue;
@@ -327,7 +345,7 @@ private slots:
         QuizFileConnection = QStringLiteral("DBQ=quiz.lxq;");
         addChild(*main, new QWidget);
         s->printers->accept = false;
-        s->files->answers = {QString()};   // a file dialog is cancelled
+        s->files->answers = {QString()}; // a file dialog is cancelled
         frmSplashMessege::showAndPaint();
         if (QAction* button = main->ToolbarButton(key))
             button->trigger();
@@ -517,9 +535,9 @@ private slots:
         };
         const Case cases[] = {
             {QStringLiteral("Cancel"), true, true},
-            {QStringLiteral("Close"), true, true},     // the study dialogs' Cancel
-            {QStringLiteral("Cancel"), false, false},  // a form that is no dialog keeps Escape
-            {QStringLiteral("Help"), true, false},     // nothing to cancel with
+            {QStringLiteral("Close"), true, true},    // the study dialogs' Cancel
+            {QStringLiteral("Cancel"), false, false}, // a form that is no dialog keeps Escape
+            {QStringLiteral("Help"), true, false},    // nothing to cancel with
         };
         for (const Case& c : cases) {
             auto* form = new QWidget;
@@ -754,7 +772,8 @@ private slots:
         QVERIFY(box->windowHandle()->isExposed());
         QVERIFY(counter.paints > 0);
         const QPoint offset = box->frameGeometry().center() - main->frameGeometry().center();
-        QVERIFY2(qAbs(offset.x()) <= 2 && qAbs(offset.y()) <= 2, qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
+        QVERIFY2(qAbs(offset.x()) <= 2 && qAbs(offset.y()) <= 2,
+                 qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
     }
 
     void printWindowHandsTheActiveChildToThePrintControl()
@@ -806,14 +825,14 @@ private slots:
     void quizMenuFollowsTheQuizOption()
     {
         installRecordingHooks();
-        main->mnuQuizOpen->trigger();   // declined
+        main->mnuQuizOpen->trigger(); // declined
         QVERIFY(!main->mnuQuizBrowser->isEnabled());
         QVERIFY(!main->mnuScore->isEnabled());
         QVERIFY(!fixture::enabledFlag(main->mnuQuizManager));
         QVERIFY(main->mnuQuizOpen->isEnabled());
         QVERIFY(log.isEmpty());
 
-        main->mnuQuizBrowser_Click();   // no quiz file: nothing
+        main->mnuQuizBrowser_Click(); // no quiz file: nothing
         QVERIFY(log.isEmpty());
 
         Hooks().quizOption = [] {
@@ -905,7 +924,7 @@ private slots:
 
         // The menus as they drop down (saved beside the test for a look).
         for (QMenu* menu : {main->mnuFile, main->mnuEdit, main->mnuView, main->mnuResource, main->mnuTestType,
-                             main->mnuSimulation, main->mnuQuiz, main->mnuWindow, main->mnuHelp}) {
+                            main->mnuSimulation, main->mnuQuiz, main->mnuWindow, main->mnuHelp}) {
             menu->popup(main->mapToGlobal(QPoint(20, 20)));
             const QImage image = menu->grab().toImage();
             lx::testing::saveShot(image, menu->objectName() + QStringLiteral("-offscreen"));

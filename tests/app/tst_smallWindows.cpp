@@ -17,7 +17,8 @@ namespace {
 const QString msinfoKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
 const QString locationKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
 const QString unavailable = QStringLiteral("System Information Is Unavailable At This Time");
-const QString version = QStringLiteral("Version %1.%2.%3").arg(LOAMIX_VERSION_MAJOR).arg(LOAMIX_VERSION_MINOR).arg(LOAMIX_VERSION_PATCH);
+const QString version =
+    QStringLiteral("Version %1.%2.%3").arg(LOAMIX_VERSION_MAJOR).arg(LOAMIX_VERSION_MINOR).arg(LOAMIX_VERSION_PATCH);
 } // namespace
 
 class tst_smallWindows : public QObject {
@@ -72,7 +73,7 @@ private slots:
         QVERIFY(program.open(QIODevice::WriteOnly));
         program.close();
 
-        {   // The program's own path value comes first.
+        { // The program's own path value comes first.
             lx::testing::ScriptedServices s;
             s.lookup->values[{msinfoKey, QStringLiteral("PATH")}] = QStringLiteral("/opt/sysinfo/msinfo");
             s.lookup->values[{locationKey, QStringLiteral("MSINFO")}] = folder.path();
@@ -82,7 +83,7 @@ private slots:
             QCOMPARE(s.launcher->started[0].program, QStringLiteral("/opt/sysinfo/msinfo"));
             QVERIFY(s.messages->msgBoxCalls.empty());
         }
-        {   // Without it, the folder value with MSINFO32.EXE inside.
+        { // Without it, the folder value with MSINFO32.EXE inside.
             lx::testing::ScriptedServices s;
             s.lookup->values[{locationKey, QStringLiteral("MSINFO")}] = folder.path();
             frmAbout about;
@@ -95,7 +96,7 @@ private slots:
 
     void withoutSystemInformationOneMessageAndNothingStarted_data()
     {
-        QTest::addColumn<QString>("folderValue");   // "" for none
+        QTest::addColumn<QString>("folderValue"); // "" for none
         QTest::addColumn<bool>("launchFails");
         QTest::newRow("no value") << QString() << false;
         QTest::newRow("folder without the program") << QStringLiteral("EMPTY") << false;

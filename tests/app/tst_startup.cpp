@@ -33,9 +33,9 @@ public:
     mutable int reads = 0;
 };
 
-const QString guidance = QStringLiteral(
-    "You may proceed to Simulations by selecting the relevent module from Simulation Menu at the top.\r\r"
-    "Alternatively, you may use the Short Cuts for various Simulation Modules. (Icons below the Menu Bar)");
+const QString guidance =
+    QStringLiteral("You may proceed to Simulations by selecting the relevent module from Simulation Menu at the top.\r\r"
+                   "Alternatively, you may use the Short Cuts for various Simulation Modules. (Icons below the Menu Bar)");
 
 } // namespace
 
@@ -100,7 +100,8 @@ private slots:
         QVERIFY(mainShown);
         QVERIFY(splashGone);
         QVERIFY(pending);
-        QCOMPARE(connection, QStringLiteral("DBQ={") + TempPath + "QuizResource.lxr};Driver={Microsoft Access Driver (*.mdb)};Pwd=mobkel;");
+        QCOMPARE(connection,
+                 QStringLiteral("DBQ={") + TempPath + "QuizResource.lxr};Driver={Microsoft Access Driver (*.mdb)};Pwd=mobkel;");
         QCOMPARE(pressed, std::vector<int>{100});
         QVERIFY(s.messages->msgsCalls.empty());
         QVERIFY(!MainForm->mnuQuizOpen->isEnabled());

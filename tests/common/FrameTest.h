@@ -23,7 +23,7 @@ protected:
     void TearDown() override { basGlobal::ResetFrameState(); }
 
     ScriptedServices scripted;
-    std::vector<int> pressed;   // the quiz buttons the credits pressed, in order
+    std::vector<int> pressed; // the quiz buttons the credits pressed, in order
 };
 
 } // namespace lx::testing

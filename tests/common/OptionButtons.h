@@ -31,12 +31,8 @@ inline const char* nameOf(SelectBy way)
 inline bool selectOption(QRadioButton* option, SelectBy way)
 {
     switch (way) {
-    case SelectBy::Mouse:
-        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
-        return true;
-    case SelectBy::Keyboard:
-        QTest::keyClick(option, Qt::Key_Space);
-        return true;
+    case SelectBy::Mouse: QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2)); return true;
+    case SelectBy::Keyboard: QTest::keyClick(option, Qt::Key_Space); return true;
     case SelectBy::Accessibility: {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(option);
         QAccessibleActionInterface* actions = a ? a->actionInterface() : nullptr;
@@ -45,9 +41,7 @@ inline bool selectOption(QRadioButton* option, SelectBy way)
         actions->doAction(QAccessibleActionInterface::toggleAction());
         return true;
     }
-    case SelectBy::Code:
-        option->setChecked(true);
-        return true;
+    case SelectBy::Code: option->setChecked(true); return true;
     }
     return false;
 }

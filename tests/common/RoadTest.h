@@ -39,11 +39,14 @@ protected:
 
     // The family's windows open as child windows of the main window.
     template <typename Form>
-    QList<Form*> children() const { return childForms<Form>(main->mdiArea); }
+    QList<Form*> children() const
+    {
+        return childForms<Form>(main->mdiArea);
+    }
 
     std::unique_ptr<ScriptedServices> s;
     std::unique_ptr<frmMDI> main;
-    QList<int> pressed;   // the quiz buttons the credits pressed, in order
+    QList<int> pressed; // the quiz buttons the credits pressed, in order
 
 private slots:
     void initTestCase();
@@ -56,7 +59,10 @@ private:
 
 // The one open window of a kind (a single-instance form), null while none is open.
 template <typename Form>
-Form* form() { return SingleInstance<Form>::peek(); }
+Form* form()
+{
+    return SingleInstance<Form>::peek();
+}
 
 // A family's hooks on its installed databases, read only: what an installFamily installs.
 inline void installDirectShearFamily()

@@ -97,7 +97,7 @@ inline QStringList clippedTexts(const QWidget* window)
     for (const QLabel* l : window->findChildren<QLabel*>()) {
         if (l->text().isEmpty() || !l->isVisibleTo(window) || l->textFormat() == Qt::RichText
             || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
-            continue;   // rich text lays itself out
+            continue; // rich text lays itself out
         const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextShowMnemonic;
         const QRect need = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 100000), flags, l->text());
         // Whole lines: the box measures fractional line heights rounded up.

@@ -137,10 +137,10 @@ TEST(ConsolidationReplay, AnUnloadingWithNothingToTakeOffChangesNothing)
         EXPECT_TRUE(c.show.empty() && c.hide.empty()) << k;
         EXPECT_EQ(w.offset(), 1);
     }
-    const LoadWeights::Change c = w.next(4, false);   // m = 1: weights 1 and 0
+    const LoadWeights::Change c = w.next(4, false); // m = 1: weights 1 and 0
     EXPECT_EQ(c.hide, std::vector<int>({1, 0}));
     EXPECT_EQ(w.offset(), 4);
-    EXPECT_TRUE(w.next(1, true).show.empty());         // the first listed point changes nothing
+    EXPECT_TRUE(w.next(1, true).show.empty());            // the first listed point changes nothing
     EXPECT_EQ(w.next(16, true).show, std::vector<int>()); // weight 14 does not exist
     EXPECT_EQ(w.next(15, true).show, std::vector<int>({13}));
 }
@@ -295,6 +295,6 @@ TEST(ConsolidationCharts, AxesAndCaptionsOfTheTwoCharts)
         EXPECT_EQ(VoidRatioCaptions(axes), c.voidRatioCaptions);
         EXPECT_EQ(axes.maxStress, c.maxStress);
         EXPECT_EQ(axes.stress.min, 0.0f);
-        EXPECT_GE(axes.stress.max, c.maxStress);   // widened; the display rule keeps the unwidened maximum
+        EXPECT_GE(axes.stress.max, c.maxStress); // widened; the display rule keeps the unwidened maximum
     }
 }

@@ -80,7 +80,11 @@ QStringList rows(const char* ref, const char* id, const std::vector<std::pair<do
     QStringList text;
     int n = 0;
     for (const auto& [stress, e] : points)
-        text << QStringLiteral("%1,%2,%3,%4,%5,0").arg(QLatin1String(ref), QLatin1String(id)).arg(++n).arg(stress, 0, 'g', 10).arg(e, 0, 'g', 10);
+        text << QStringLiteral("%1,%2,%3,%4,%5,0")
+                    .arg(QLatin1String(ref), QLatin1String(id))
+                    .arg(++n)
+                    .arg(stress, 0, 'g', 10)
+                    .arg(e, 0, 'g', 10);
     return text;
 }
 
@@ -101,7 +105,6 @@ std::pair<int, int> drawn(const lx::PictureBox& surface, const QColor& color)
 
 class tst_consolidationRoad : public lx::testing::RoadTest {
     Q_OBJECT
-
 
     // The set-up form of a kind, opened from the menu through the dialog (null when either
     // does not open).
@@ -272,7 +275,7 @@ private slots:
         QVERIFY(f.Timer1->isActive());
         QCOMPARE(f.Timer1->interval(), 600);
         QVERIFY(f.cboParamOptions->isEnabled());
-        f.cboParamOptions->setCurrentIndex(4);   // Ooty Silt, 1002.2
+        f.cboParamOptions->setCurrentIndex(4); // Ooty Silt, 1002.2
         QCOMPARE(f.RefNumber, 1002.2f);
         QCOMPARE(f.TestID, u"IL-OTS-01");
         QCOMPARE(f.ParamTexts, QStringList({"47", "16", "1.16", "N/A", "19", "63.5", "Undisturbed (block sample)"}));
@@ -289,7 +292,7 @@ private slots:
             f.Timer1_Timer();
             ++ticks;
         }
-        QCOMPARE(ticks, 42);   // 41 steps, then the tick that finds none
+        QCOMPARE(ticks, 42); // 41 steps, then the tick that finds none
         QVERIFY(f.cmdStart->isEnabled());
         const lx::AssemblyAnimation& a = f.Picture1->animation();
         QVERIFY(a.sprite(QStringLiteral("imgAssembledOedo")).visible);
@@ -326,7 +329,8 @@ private slots:
             QCOMPARE(screen.lvwData->lineCount(), k);
             if (k >= 2 && listed[size_t(k - 1)] == i) {
                 QVERIFY(screen.settlement->Timer2->isActive());
-                QCOMPARE(screen.settlement->lbleRange->text(), QString::number(k - 1) + QStringLiteral(" -- ") + QString::number(k));
+                QCOMPARE(screen.settlement->lbleRange->text(),
+                         QString::number(k - 1) + QStringLiteral(" -- ") + QString::number(k));
                 QCOMPARE(drawCurve(screen), 12);
             }
             QVERIFY(!screen.cmdReport->isEnabled() && !screen.settlement->cmdPrev->isEnabled());
@@ -335,7 +339,7 @@ private slots:
         QCOMPARE(screen.lvwData->topLevelItem(10)->toolTip(0), u"Point Number: 11");
         QCOMPARE(screen.lvwData->cellText(10, 0), u"11");
         QCOMPARE(screen.lvwData->cellText(0, 1), u"12.5");
-        screen.Timer1_Timer();   // the tick after the last point ends the run
+        screen.Timer1_Timer(); // the tick after the last point ends the run
         QVERIFY(!screen.Timer1->isActive());
         QVERIFY(screen.cmdReport->isEnabled() && screen.cmdExportData->isEnabled() && screen.cmdExport_et->isEnabled());
         QVERIFY(screen.settlement->cmdPrev->isEnabled() && !screen.settlement->cmdNext->isEnabled());
@@ -399,7 +403,8 @@ private slots:
         QCOMPARE(lines.size(), 16);
         QCOMPARE(lines[2], u"No.\tTime (min)\tVoid ratio - e\t");
         QCOMPARE(lines[3], QStringLiteral("1\t0\t") + lx::SingleText(screen.ReplayCurve(listed[2], 1)));
-        QCOMPARE(lines[15], QStringLiteral("13\t1440\t") + lx::SingleText(CurveVoidRatio(screen.settlement->curveE1, screen.settlement->curveE2, 12)));
+        QCOMPARE(lines[15], QStringLiteral("13\t1440\t")
+                                + lx::SingleText(CurveVoidRatio(screen.settlement->curveE1, screen.settlement->curveE2, 12)));
         while (screen.settlement->cmdNext->isEnabled())
             QTest::mouseClick(screen.settlement->cmdNext, Qt::LeftButton);
         QCOMPARE(screen.settlement->lbleRange->text(), u"10 -- 11");
@@ -477,7 +482,7 @@ private slots:
         QCOMPARE(assemble(f), 42);
         QVERIFY(!f.cmdStart->isEnabled());
         QVERIFY(f.Picture1->animation().sprite(QStringLiteral("imgCRSTopRodHidden")).visible);
-        f.cboParamOptions->setCurrentIndex(3);   // Kaolin Clay: chosen after the stop, Start at once
+        f.cboParamOptions->setCurrentIndex(3); // Kaolin Clay: chosen after the stop, Start at once
         QVERIFY(f.cmdStart->isEnabled());
         QCOMPARE(f.txtParameter[StrainRateBox]->text(), u"0.05");
         QTest::mouseClick(f.cmdStart, Qt::LeftButton);
@@ -490,13 +495,14 @@ private slots:
         QCOMPARE(screen.lvwData->topLevelItem(n - 1)->toolTip(0), QStringLiteral("Point Number: %1").arg(n));
         QVERIFY(!screen.settlement->Timer2->isActive());
         QVERIFY(screen.cmdReport->isEnabled() && screen.cmdExportData->isEnabled());
-        QVERIFY(!screen.cmdExport_et->isEnabled() && !screen.settlement->cmdPrev->isEnabled() && !screen.settlement->cmdNext->isEnabled());
+        QVERIFY(!screen.cmdExport_et->isEnabled() && !screen.settlement->cmdPrev->isEnabled()
+                && !screen.settlement->cmdNext->isEnabled());
         QCOMPARE(drawn(*screen.picFrame2->picDraw, lx::QBColor(9)), std::make_pair(n - 1, n));
         QTest::mouseClick(screen.cmdReport, Qt::LeftButton);
         frm1DConsolReport* report = children<frm1DConsolReport>().last();
         QVERIFY(!report->lblParamValue[StrainRateBox]->isHidden());
         QCOMPARE(report->lblParamValue[StrainRateBox]->text(), u"0.05");
-        QVERIFY(lx::testing::checkLabelsFit(report));   // the longest specimen type of the installed soils
+        QVERIFY(lx::testing::checkLabelsFit(report)); // the longest specimen type of the installed soils
         QVERIFY(lx::testing::checkLabelsFit(&screen));
         QCOMPARE(drawn(*report->picFrame1->picDraw, lx::QBColor(12)), std::make_pair(n - 1, n));
     }
@@ -552,9 +558,9 @@ private slots:
             many.emplace_back(10 + i, 1.5 - i * 0.001);
         for (int j = 0; j < 31; ++j)
             sixteen.emplace_back(std::pow(2.0, j / 2.0), 1.5 - j * 0.01);
-        const QStringList results = rows("1001", "ONE", {{10, 1.2}}) + rows("1001", "TWO", {{10, 1.2}, {20, 1.1}}) +
-                                   rows("1001", "ZERO", {{0, 1.3}, {10, 1.2}, {-5, 1.2}, {20, 1.1}, {40, 1.0}}) +
-                                   rows("2001", "MANY", many) + rows("1001", "SIXTEEN", sixteen);
+        const QStringList results = rows("1001", "ONE", {{10, 1.2}}) + rows("1001", "TWO", {{10, 1.2}, {20, 1.1}})
+                                    + rows("1001", "ZERO", {{0, 1.3}, {10, 1.2}, {-5, 1.2}, {20, 1.1}, {40, 1.0}})
+                                    + rows("2001", "MANY", many) + rows("1001", "SIXTEEN", sixteen);
         Consolidation1DConnection = connectionTo(packConsolidation(dir, results));
 
         struct Case {
@@ -562,8 +568,8 @@ private slots:
             float ref;
             int points;
             bool curve, previous;
-            const char* message;   // how the one message begins; null: no message
-            int weights;           // weights on the hanger at the end (checked when not 0)
+            const char* message; // how the one message begins; null: no message
+            int weights;         // weights on the hanger at the end (checked when not 0)
         };
         const Case cases[] = {
             {"ONE", 1001, 1, false, false, nullptr, 0},
@@ -617,7 +623,7 @@ private slots:
             settle();
         };
         run(1002.2f, "IL-OTS-01", 100);
-        run(1001.0f, "IL-SGC-01", 3);   // closed in mid-replay
+        run(1001.0f, "IL-SGC-01", 3); // closed in mid-replay
         QCOMPARE(attempts(311), il + 2);
         QCOMPARE(pressed, QList<int>({301, 301}));
         run(2004.0f, "CRS-KAO-01", 1);

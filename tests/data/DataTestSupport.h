@@ -15,10 +15,7 @@
 
 namespace datatest {
 
-inline QString installed(const char* relative)
-{
-    return QStringLiteral(LOAMIX_INSTALL_DIR "/") + QString::fromLatin1(relative);
-}
+inline QString installed(const char* relative) { return QStringLiteral(LOAMIX_INSTALL_DIR "/") + QString::fromLatin1(relative); }
 
 inline QString connectionString(const QString& path, const QString& password)
 {

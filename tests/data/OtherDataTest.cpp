@@ -85,13 +85,13 @@ protected:
 struct ConsolidationSoil {
     const char* kind;
     double ref;
-    double ccLow, ccHigh;   // documented range of the compression index
+    double ccLow, ccHigh; // documented range of the compression index
 };
 
 const ConsolidationSoil consolidationSoils[] = {
-    {"IL", 1001, 0.6, 1.1},  {"IL", 1003, 0.25, 0.45}, {"IL", 1006, 0.10, 0.25},   {"IL", 1002, 0.08, 0.22},
-    {"IL", 1002.2, 0.18, 0.38}, {"IL", 1002.3, 0.10, 0.22}, {"CRS", 2001, 0.6, 1.1}, {"CRS", 2002, 0.9, 1.6},
-    {"CRS", 2003, 0.25, 0.50}, {"CRS", 2004, 0.35, 0.65},
+    {"IL", 1001, 0.6, 1.1},     {"IL", 1003, 0.25, 0.45},   {"IL", 1006, 0.10, 0.25}, {"IL", 1002, 0.08, 0.22},
+    {"IL", 1002.2, 0.18, 0.38}, {"IL", 1002.3, 0.10, 0.22}, {"CRS", 2001, 0.6, 1.1},  {"CRS", 2002, 0.9, 1.6},
+    {"CRS", 2003, 0.25, 0.50},  {"CRS", 2004, 0.35, 0.65},
 };
 
 class ConsolidationData : public Db {
@@ -248,7 +248,7 @@ TEST_F(ConsolidationData, ConstantRateOfStrainIsOneContinuousLoadingAndUnloading
 std::string chartSymbol(double liquidLimit, double plasticityIndex)
 {
     const bool high = liquidLimit >= 50;
-    const bool clay = plasticityIndex >= 0.73 * (liquidLimit - 20) - 1e-9;   // 1e-9: decimals on the line
+    const bool clay = plasticityIndex >= 0.73 * (liquidLimit - 20) - 1e-9; // 1e-9: decimals on the line
     if (!high && plasticityIndex < 4)
         return "ML";
     if (!high && clay && plasticityIndex <= 7)
@@ -262,11 +262,11 @@ TEST(SoilGroupSymbols, TheChartDecidesByTheALineTheFiftyPerCentLimitAndTheCLMLBa
         double liquidLimit, plasticityIndex;
         const char* symbol;
     } cases[] = {
-        {36, 11, "ML"},    {60, 30, "CH"}, {58, 28, "CH"},   {60, 29, "MH"},       // close to the line
-        {50, 21.9, "CH"},  {60, 29.2, "CH"},                                      // on the line: a clay
-        {49.9, 22, "CL"},  {50, 22, "CH"},  {49.9, 20, "ML"}, {50, 20, "MH"},      // the 50 % limit
-        {25, 5, "CL-ML"},  {28, 7, "CL-ML"}, {28, 7.1, "CL"}, {28, 5, "ML"},       // the CL-ML band
-        {20, 3.9, "ML"},   {25, 4, "CL-ML"},
+        {36, 11, "ML"},   {60, 30, "CH"},   {58, 28, "CH"},   {60, 29, "MH"}, // close to the line
+        {50, 21.9, "CH"}, {60, 29.2, "CH"},                                   // on the line: a clay
+        {49.9, 22, "CL"}, {50, 22, "CH"},   {49.9, 20, "ML"}, {50, 20, "MH"}, // the 50 % limit
+        {25, 5, "CL-ML"}, {28, 7, "CL-ML"}, {28, 7.1, "CL"},  {28, 5, "ML"},  // the CL-ML band
+        {20, 3.9, "ML"},  {25, 4, "CL-ML"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(chartSymbol(c.liquidLimit, c.plasticityIndex), c.symbol) << c.liquidLimit << "/" << c.plasticityIndex;
@@ -291,7 +291,8 @@ TEST(SoilGroupSymbols, EveryClayAndSiltGivesTheSymbolAndPlasticityWordOfItsStore
         for (const auto& ref : query(db, QStringLiteral("SELECT * FROM Reference"))) {
             const QString description = ref[3].toText();
             SCOPED_TRACE(description.toStdString());
-            const Rows tests = query(db, QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber = ") + refText(ref[0].toDouble()));
+            const Rows tests =
+                query(db, QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber = ") + refText(ref[0].toDouble()));
             ASSERT_FALSE(tests.empty());
             const double liquidLimit = tests[0][2].toDouble(), plasticityIndex = tests[0][3].toDouble();
             SCOPED_TRACE(std::to_string(liquidLimit) + "/" + std::to_string(plasticityIndex));
@@ -419,7 +420,7 @@ TEST_F(DirectShearData, StraightLinesThroughTheDenseSandsPeaksCutTheAxisWhereThe
     for (double ref : directShearSands) {
         SCOPED_TRACE(ref);
         const Rows info = query(db, QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber =") + refText(ref));
-        std::map<double, double> peaks;   // normal stress, peak shear stress
+        std::map<double, double> peaks; // normal stress, peak shear stress
         for (const auto& t : info) {
             const Rows pts = points(t[1].toText(), 3, 5, 301);
             double& peak = peaks[t[8].toDouble()];
@@ -457,7 +458,7 @@ struct TrueTriaxialSoil {
     const char* file;
     bool cube;
     double ref;
-    double centre, tolerance;   // study window of the consolidation pressure
+    double centre, tolerance; // study window of the consolidation pressure
 };
 
 const TrueTriaxialSoil trueTriaxialSoils[] = {
@@ -493,7 +494,8 @@ TEST_F(TrueTriaxialData, EveryAngleAndBValueTheListsOfferFindsOneTestWithItsPara
         Connection db;
         ASSERT_NO_THROW(db.Open(connectionString(installed(s.file), QStringLiteral("mobkel"))));
         const QString ref = refText(s.ref);
-        const Rows all = query(db, QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber =") + ref + QStringLiteral(" order by [Beta angle]"));
+        const Rows all = query(db, QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber =") + ref
+                                       + QStringLiteral(" order by [Beta angle]"));
         const QStringList betas = listed(all, 7, 0);
         ASSERT_GE(betas.size(), 2);
         for (const auto& r : all) {
@@ -501,14 +503,16 @@ TEST_F(TrueTriaxialData, EveryAngleAndBValueTheListsOfferFindsOneTestWithItsPara
             EXPECT_EQ(r[6].toDouble(), Round(r[6].toDouble(), 2)) << "two decimals";
         }
         for (const QString& beta : betas) {
-            const Rows withBeta = query(db, QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber =") + ref
-                                                + QStringLiteral(" AND [Beta angle] =") + beta + QStringLiteral(" order by [b-value]"));
+            const Rows withBeta =
+                query(db, QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber =") + ref
+                              + QStringLiteral(" AND [Beta angle] =") + beta + QStringLiteral(" order by [b-value]"));
             ASSERT_FALSE(withBeta.empty()) << beta.toStdString();
             if (!s.cube) {
                 EXPECT_EQ(withBeta.size(), 1u) << "one hollow-cylinder test per soil and angle";
             }
             for (const QString& b : listed(withBeta, 6, 2)) {
-                QString sql = QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber =") + ref + QStringLiteral(" AND [Beta angle] =") + beta;
+                QString sql = QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber =") + ref
+                              + QStringLiteral(" AND [Beta angle] =") + beta;
                 if (s.cube)
                     sql += QStringLiteral(" AND [b-value] =") + b;
                 const Rows test = query(db, sql);
@@ -544,8 +548,8 @@ TEST_F(TrueTriaxialData, EachStudyWindowListsSeveralValuesWithinTheReportsLimits
         ASSERT_NO_THROW(db.Open(connectionString(installed(s.file), QStringLiteral("mobkel"))));
         const float lo = float(s.centre) - float(s.tolerance), hi = float(s.centre) + float(s.tolerance);
         const Rows rows = query(db, QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber = ") + refText(s.ref)
-                                        + QStringLiteral(" And [Sigma_c (kPa)] BETWEEN ") + SingleText(lo) + QStringLiteral(" And ")
-                                        + SingleText(hi));
+                                        + QStringLiteral(" And [Sigma_c (kPa)] BETWEEN ") + SingleText(lo)
+                                        + QStringLiteral(" And ") + SingleText(hi));
         const int column = s.cube ? 6 : 7, decimals = s.cube ? 2 : 0;
         QStringList values, ids;
         for (const auto& r : rows) {
@@ -611,7 +615,8 @@ TEST_F(TrueTriaxialData, StrengthFollowsTheBValueAndPrincipalStressAngleTrends)
         ASSERT_NO_THROW(db.Open(connectionString(installed("Database/LXClayTTT.lxr"), QStringLiteral("mobkel"))));
         std::map<std::pair<int, int>, Failure> f;
         for (const auto& r : query(db, QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber =1000")))
-            f[{int(r[7].toDouble()), int(std::lround(r[6].toDouble() * 100))}] = failureOf(db, r[1].toText(), true, r[8].toDouble());
+            f[{int(r[7].toDouble()), int(std::lround(r[6].toDouble() * 100))}] =
+                failureOf(db, r[1].toText(), true, r[8].toDouble());
         const Failure compression = f[{0, 0}], intermediate = f[{0, 50}], extension = f[{0, 100}], horizontal = f[{90, 0}];
         ASSERT_GT(compression.tauOct * intermediate.tauOct * extension.tauOct * horizontal.tauOct, 0) << "tests missing";
         EXPECT_GT(intermediate.frictionAngle, compression.frictionAngle + 3);
@@ -665,7 +670,9 @@ struct OctCurve {
 OctCurve octCurveOf(Connection& db, const QString& id, bool cube)
 {
     OctCurve c;
-    const auto spread = [](double a, double b, double d) { return std::sqrt(((a - b) * (a - b) + (b - d) * (b - d) + (d - a) * (d - a)) / 9); };
+    const auto spread = [](double a, double b, double d) {
+        return std::sqrt(((a - b) * (a - b) + (b - d) * (b - d) + (d - a) * (d - a)) / 9);
+    };
     for (const auto& p : query(db, pointsQuery(id, false))) {
         const auto v = [&](int i) { return p[i].toDouble(); };
         c.strain.push_back(cube ? spread(v(3), v(4), v(5)) : std::sqrt(v(3) * v(3) / 2 + v(4) * v(4) / 6));
@@ -717,7 +724,7 @@ double ladeDuncanStressRatio(double phiDegrees, double b)
     const double eta1 = std::pow(n + 2, 3) / n;
     double lo = 0, hi = 3 / (1 + b) * (1 - 1e-9);
     for (int i = 0; i < 100; ++i) {
-        const double d = (lo + hi) / 2;   // sigma1 - sigma3 at unit mean stress
+        const double d = (lo + hi) / 2; // sigma1 - sigma3 at unit mean stress
         const double s3 = 1 - d * (1 + b) / 3, s1 = s3 + d, s2 = s3 + b * d;
         (27 / (s1 * s2 * s3) < eta1 ? lo : hi) = d;
     }
@@ -732,8 +739,9 @@ double ladeDuncanStressRatio(double phiDegrees, double b)
 TEST_F(TrueTriaxialData, HollowCylinderStudiesShowWhatTheSimulationPageTabulates)
 {
     const std::map<QString, std::vector<double>> page = pageTable("Simulations/SimTTT.htm", "hollow-cylinder-peaks");
-    const std::pair<const char*, double> soils[] = {
-        {"Kaolin Clay", 1000}, {"McGill Clay (Hydrite 121)", 1001}, {"Edgar Plastic Kaolin", 1005}};
+    const std::pair<const char*, double> soils[] = {{"Kaolin Clay", 1000},
+                                                    {"McGill Clay (Hydrite 121)", 1001},
+                                                    {"Edgar Plastic Kaolin", 1005}};
     ASSERT_EQ(page.size(), std::size(soils)) << "the page's table has a row per soil";
     Connection db;
     ASSERT_NO_THROW(db.Open(connectionString(installed("Database/LXClaynSandHCT.lxr"), QStringLiteral("mobkel"))));
@@ -785,8 +793,8 @@ TEST_F(TrueTriaxialData, CompressionStrengthsAreThoseOfNormallyConsolidatedClays
                 continue;
             double su = 0;
             for (const auto& p : query(db, pointsQuery(r[1].toText(), false))) {
-                const double halfDifference = s.cube ? (p[6].toDouble() - p[8].toDouble()) / 2
-                                                     : std::hypot(p[5].toDouble() / 2, p[6].toDouble());
+                const double halfDifference =
+                    s.cube ? (p[6].toDouble() - p[8].toDouble()) / 2 : std::hypot(p[5].toDouble() / 2, p[6].toDouble());
                 su = std::max(su, halfDifference);
             }
             EXPECT_GE(su / r[8].toDouble(), 0.25) << r[1].toText().toStdString();
@@ -846,7 +854,8 @@ TEST(QuizFiles, TemplateHasTheTwentyThreeRowsOneBlankUserAndSlotsForEveryQuiz)
         EXPECT_GE(asked, 1);
         EXPECT_LE(asked, 10);
         EXPECT_GT(ordered[i][9].toDouble(), 0) << "marks per question";
-        const int rowsOfQuiz = int(query(quiz, QStringLiteral("SELECT * FROM QuizInfo WHERE QuizID = ") + QString::number(id)).size());
+        const int rowsOfQuiz =
+            int(query(quiz, QStringLiteral("SELECT * FROM QuizInfo WHERE QuizID = ") + QString::number(id)).size());
         EXPECT_EQ(rowsOfQuiz, 1);
         if (isActivity(id)) {
             EXPECT_EQ(asked, 1) << "an activity is worth one question";
@@ -872,10 +881,10 @@ TEST(QuizFiles, AWrongPasswordFailsToOpenEveryInstalledFile)
         const char* file;
         const char* wrong;
     };
-    for (const Case& c : {Case{"QuizTemplate.lxq", "mobkel"}, Case{"Resources/QuizResource.lxr", "tarvinduso"},
-                          Case{"Users.lxu", "x"}, Case{"Database/LX1DConsolidation.lxr", "tarvinduso"},
-                          Case{"Database/LXDirectShear.lxr", ""}, Case{"Database/LXClayTTT.lxr", "Mobkel"},
-                          Case{"Database/LXClaynSandHCT.lxr", "mobke"}}) {
+    for (const Case& c :
+         {Case{"QuizTemplate.lxq", "mobkel"}, Case{"Resources/QuizResource.lxr", "tarvinduso"}, Case{"Users.lxu", "x"},
+          Case{"Database/LX1DConsolidation.lxr", "tarvinduso"}, Case{"Database/LXDirectShear.lxr", ""},
+          Case{"Database/LXClayTTT.lxr", "Mobkel"}, Case{"Database/LXClaynSandHCT.lxr", "mobke"}}) {
         Connection db;
         EXPECT_THROW(db.Open(connectionString(installed(c.file), QString::fromLatin1(c.wrong))), DatabaseError) << c.file;
     }
@@ -886,8 +895,9 @@ TEST(QuizFiles, LoginDatabaseHoldsOnlyTheDemonstrationUser)
     Connection db;
     ASSERT_NO_THROW(db.Open(connectionString(installed("Users.lxu"), QStringLiteral("mobkel"))));
     auto count = [&](const QString& user, const QString& password) {
-        return query(db, QStringLiteral("SELECT COUNT (*) FROM MemberInfo WHERE UserName='") + user + QStringLiteral("' AND Password='")
-                             + password + QStringLiteral("'"))[0][0].toDouble();
+        return query(db, QStringLiteral("SELECT COUNT (*) FROM MemberInfo WHERE UserName='") + user
+                             + QStringLiteral("' AND Password='") + password + QStringLiteral("'"))[0][0]
+            .toDouble();
     };
     EXPECT_EQ(count(QStringLiteral("guest"), QString()), 1);
     EXPECT_EQ(count(QStringLiteral("guest"), QStringLiteral("guest")), 0);

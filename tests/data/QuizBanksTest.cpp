@@ -64,8 +64,9 @@ TEST_P(InstalledBank, ParsesIntoItsQuestionsWithTheirKeysAndTopics)
 
     // The same questions as the readable source, character for character.
     QStringList problems;
-    const quizbank::Bank source = quizbank::readSourceFile(
-        QStringLiteral(LOAMIX_SOURCE_DIR "/data/quiz/Quiz") + number + QStringLiteral(".txt"), &problems);
+    const quizbank::Bank source =
+        quizbank::readSourceFile(QStringLiteral(LOAMIX_SOURCE_DIR "/data/quiz/Quiz") + number + QStringLiteral(".txt"),
+                                 &problems);
     ASSERT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
     ASSERT_EQ(int(source.questions.size()), bankSize) << "QuizInfo BankSize is the bank's size";
 
@@ -118,8 +119,8 @@ TEST(QuizOrderColumns, SlotsAndKeysNumberTheirRowsWithoutGapsOrRepeats)
     for (const int id : quizbank::QuizNumbers) {
         SCOPED_TRACE(id);
         const QString number = QString::number(id);
-        const Rows seq = query(quiz, QStringLiteral("SELECT * FROM QuestionSeq WHERE QuizID = ") + number
-                                           + QStringLiteral(" ORDER BY Slot"));
+        const Rows seq =
+            query(quiz, QStringLiteral("SELECT * FROM QuestionSeq WHERE QuizID = ") + number + QStringLiteral(" ORDER BY Slot"));
         for (size_t i = 0; i < seq.size(); ++i)
             EXPECT_EQ(seq[i][1].toDouble(), double(i));
         const Rows keys = query(resource, QStringLiteral("SELECT * FROM AnswerKey WHERE QuizID = ") + number

@@ -49,7 +49,8 @@ Connection& db(File f)
     auto& c = open[f];
     if (!c) {
         c = std::make_unique<Connection>();
-        c->Open(lx::ConnectionString::format(QStringLiteral(LOAMIX_INSTALL_DIR "/Database/") + fileName(f), QStringLiteral("mobkel")));
+        c->Open(lx::ConnectionString::format(QStringLiteral(LOAMIX_INSTALL_DIR "/Database/") + fileName(f),
+                                             QStringLiteral("mobkel")));
     }
     return *c;
 }
@@ -65,14 +66,15 @@ struct Point {
 std::vector<Point> points(File f, const QString& id)
 {
     Recordset rs;
-    rs.Open(QStringLiteral("SELECT * from TestResults WHERE TestID = ") + u'\'' + id + u'\'' + QStringLiteral("order by [Point Number]"),
+    rs.Open(QStringLiteral("SELECT * from TestResults WHERE TestID = ") + u'\'' + id + u'\''
+                + QStringLiteral("order by [Point Number]"),
             db(f), adOpenDynamic, adLockUnspecified);
     std::vector<Point> pts;
     for (; !rs.eof(); rs.MoveNext()) {
         for (int i = 0; i <= 6; ++i)
             EXPECT_FALSE(rs.Fields(i).isMissing()) << id.toStdString() << " field " << i;
-        pts.push_back({long(rs.Fields(2).toDouble()), rs.Fields(3).toDouble(), rs.Fields(4).toDouble(),
-                       rs.Fields(5).toDouble(), rs.Fields(6).toDouble()});
+        pts.push_back({long(rs.Fields(2).toDouble()), rs.Fields(3).toDouble(), rs.Fields(4).toDouble(), rs.Fields(5).toDouble(),
+                       rs.Fields(6).toDouble()});
     }
     return pts;
 }
@@ -192,7 +194,7 @@ TEST_P(EveryFile, TestIdsAreUniqueAndEveryTestHasItsPointsInOrderFromTheUnloaded
                 // The replay rounds strains to 3 decimals: distinct points stay distinct.
                 EXPECT_GE(Round(pts[i].strain, 3), Round(pts[i - 1].strain, 3) + 0.001 - 1e-12);
             }
-            EXPECT_LE(pts[i].strain, 0.30 + 1e-12);   // fractions, up to 30 %
+            EXPECT_LE(pts[i].strain, 0.30 + 1e-12); // fractions, up to 30 %
             EXPECT_GE(pts[i].q, 0.0);
             // The column a family does not read holds 0: no excess pore pressure when drained,
             // no volume change when undrained.
@@ -226,7 +228,8 @@ TEST_P(EveryFile, EveryReferenceNumberHasOneHonestReferenceRowReadByName)
         SCOPED_TRACE(ref);
         Recordset rs;
         rs.Open(QStringLiteral("SELECT DISTINCT [Reference Number], Reference, Date, [Soil Description] from Reference WHERE "
-                               "[Reference Number] = ") + refText(ref),
+                               "[Reference Number] = ")
+                    + refText(ref),
                 db(f), adOpenStatic, adLockBatchOptimistic);
         ASSERT_EQ(rs.RecordCount(), 1);
         const QString text = rs.Fields(QStringLiteral("Reference")).toText();
@@ -274,8 +277,8 @@ TEST(TriaxialLayout, TheDatabaseReportReadsItsPointsInStoredOrderWithoutAnOrderi
 {
     for (const InfoRow& t : allTests(File::SandCIDC)) {
         Recordset rs;
-        rs.Open(QStringLiteral("SELECT * from TestResults WHERE ReferenceNumber = ") + refText(t.fields[0].toDouble()) +
-                    QStringLiteral(" AND TestID = ") + u'\'' + t.id + u'\'',
+        rs.Open(QStringLiteral("SELECT * from TestResults WHERE ReferenceNumber = ") + refText(t.fields[0].toDouble())
+                    + QStringLiteral(" AND TestID = ") + u'\'' + t.id + u'\'',
                 db(File::SandCIDC), adOpenStatic, adLockBatchOptimistic);
         const auto ordered = points(File::SandCIDC, t.id);
         ASSERT_EQ(size_t(rs.RecordCount()), ordered.size());
@@ -293,7 +296,8 @@ TEST(SpecimenChoice, EverySoilOfEveryListOffersStressesAndEachStressFindsItsTest
             SCOPED_TRACE(std::string(list.specimen) + " " + list.simType + " " + soil);
             const double ref = refNumber(QString::fromUtf8(soil), QString::fromLatin1(list.simType));
             // The dialog's query: no blank after "=".
-            const auto rows = infoRows(list.file, QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber =") + refText(ref));
+            const auto rows =
+                infoRows(list.file, QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber =") + refText(ref));
             ASSERT_FALSE(rows.empty());
             QStringList stresses;
             for (const InfoRow& r : rows) {
@@ -389,8 +393,8 @@ QString studySql(const Study& st)
     const QString column = st.voidRatioVaries ? QStringLiteral(" And [Sigma3 (kPa)] BETWEEN ")
                            : st.clay          ? QStringLiteral(" And [WaterContent(%)] BETWEEN ")
                                               : QStringLiteral(" And e BETWEEN ");
-    return QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber = ") + refText(ref) + column + SingleText(st.c - st.d) +
-           QStringLiteral(" And ") + SingleText(st.c + st.d);
+    return QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber = ") + refText(ref) + column + SingleText(st.c - st.d)
+           + QStringLiteral(" And ") + SingleText(st.c + st.d);
 }
 
 std::vector<InfoRow> studyRows(const Study& st) { return infoRows(st.file, studySql(st)); }
@@ -434,7 +438,8 @@ TEST(ParametricStudy, EveryWindowListsAtLeastTwoDistinctValuesWhoseTestsFitOneRe
 TEST(ParametricStudy, SoilsWithoutAWaterContentStoreZeroForEveryTest)
 {
     for (double ref : {15.0, 118.0})
-        for (const InfoRow& r : infoRows(File::Clay, QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber =") + refText(ref)))
+        for (const InfoRow& r :
+             infoRows(File::Clay, QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber =") + refText(ref)))
             EXPECT_EQ(r.fields[5].toDouble(), 0.0) << r.id.toStdString();
 }
 
@@ -446,20 +451,26 @@ struct Granular {
     double ref;
     File file;
     double eG, lambdaC, xi;
-    double phiMin, phiMax;   // documented range of the peak friction angle, drained
+    double phiMin, phiMax; // documented range of the peak friction angle, drained
     double eMin, eMax;
-    double backPressure;     // kPa, undrained tests
+    double backPressure; // kPa, undrained tests
 };
 
 const std::vector<Granular>& granular()
 {
     static const std::vector<Granular> g = {
-        {1, File::SandCIDC, 0.92, 0.042, 0.5, 36, 50, 0.45, 0.85, 0},     {26, File::SandCIDC, 0.93, 0.045, 0.5, 36, 50, 0.45, 0.85, 0},
-        {26.1, File::SandCIDC, 0.74, 0.032, 0.5, 36, 50, 0.35, 0.70, 0},  {26.3, File::SandCIDC, 0.77, 0.035, 0.5, 36, 50, 0.38, 0.75, 0},
-        {7, File::SandCIDC, 0.87, 0.028, 0.7, 29, 41, 0.51, 0.86, 0},     {7.1, File::SandCIDC, 0.945, 0.025, 0.6, 30, 45, 0.61, 1.10, 0},
-        {20, File::SandCIDC, 0.94, 0.032, 0.6, 30, 45, 0.61, 1.03, 0},    {30, File::SandCIDC, 0.934, 0.019, 0.7, 38, 47, 0.597, 0.977, 0},
-        {10, File::SandCIUC, 0.90, 0.03, 0.6, 0, 0, 0.60, 0.92, 300},     {11, File::SandCIUC, 0.86, 0.04, 0.7, 0, 0, 0.57, 0.91, 200},
-        {12.1, File::SandCIUC, 0.87, 0.03, 0.7, 0, 0, 0.58, 0.90, 200},   {13, File::SandCIUC, 0.98, 0.03, 0.7, 0, 0, 0.648, 1.041, 300},
+        {1, File::SandCIDC, 0.92, 0.042, 0.5, 36, 50, 0.45, 0.85, 0},
+        {26, File::SandCIDC, 0.93, 0.045, 0.5, 36, 50, 0.45, 0.85, 0},
+        {26.1, File::SandCIDC, 0.74, 0.032, 0.5, 36, 50, 0.35, 0.70, 0},
+        {26.3, File::SandCIDC, 0.77, 0.035, 0.5, 36, 50, 0.38, 0.75, 0},
+        {7, File::SandCIDC, 0.87, 0.028, 0.7, 29, 41, 0.51, 0.86, 0},
+        {7.1, File::SandCIDC, 0.945, 0.025, 0.6, 30, 45, 0.61, 1.10, 0},
+        {20, File::SandCIDC, 0.94, 0.032, 0.6, 30, 45, 0.61, 1.03, 0},
+        {30, File::SandCIDC, 0.934, 0.019, 0.7, 38, 47, 0.597, 0.977, 0},
+        {10, File::SandCIUC, 0.90, 0.03, 0.6, 0, 0, 0.60, 0.92, 300},
+        {11, File::SandCIUC, 0.86, 0.04, 0.7, 0, 0, 0.57, 0.91, 200},
+        {12.1, File::SandCIUC, 0.87, 0.03, 0.7, 0, 0, 0.58, 0.90, 200},
+        {13, File::SandCIUC, 0.98, 0.03, 0.7, 0, 0, 0.648, 1.041, 300},
     };
     return g;
 }
@@ -484,7 +495,8 @@ TEST(Physics, DrainedSandsAndGravelsPeakInTheirRangeDenseOnesDilateAndSoftenAndP
         if (g.file != File::SandCIDC)
             continue;
         SCOPED_TRACE(g.ref);
-        const auto rows = infoRows(File::SandCIDC, QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber =") + refText(g.ref));
+        const auto rows =
+            infoRows(File::SandCIDC, QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber =") + refText(g.ref));
         std::map<double, double> phiByStressAtFirstVoidRatio;
         std::map<double, bool> denseAtFirstVoidRatio;
         const double e0 = rows.front().fields[7].toDouble();
@@ -538,7 +550,8 @@ TEST(Physics, UndrainedDenseSandsLosePorePressureAndGainStrengthWhileLooseOnesCo
     for (const Granular& g : granular()) {
         if (g.file != File::SandCIUC)
             continue;
-        for (const InfoRow& r : infoRows(File::SandCIUC, QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber =") + refText(g.ref))) {
+        for (const InfoRow& r :
+             infoRows(File::SandCIUC, QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber =") + refText(g.ref))) {
             SCOPED_TRACE(r.id.toStdString());
             const double e = r.fields[7].toDouble(), s3 = r.fields[8].toDouble();
             const auto pts = points(File::SandCIUC, r.id);
@@ -563,7 +576,7 @@ TEST(Physics, UndrainedDenseSandsLosePorePressureAndGainStrengthWhileLooseOnesCo
                 EXPECT_GT(uMax, 0.5 * s3) << "a loose specimen builds pore pressure";
                 EXPECT_GT(pts.back().u, 0.0);
                 if (pts.back().q < 0.5 * qMax)
-                    ++flowing;   // flow liquefaction: the strength drops after its peak
+                    ++flowing; // flow liquefaction: the strength drops after its peak
             }
         }
     }
@@ -591,11 +604,12 @@ TEST(Physics, UndrainedSandsCavitateAtTheirBackPressureAndThenShearAtConstantPor
         if (g.file != File::SandCIUC)
             continue;
         const double limit = cavitationLimit(g.backPressure);
-        for (const InfoRow& r : infoRows(File::SandCIUC, QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber =") + refText(g.ref))) {
+        for (const InfoRow& r :
+             infoRows(File::SandCIUC, QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber =") + refText(g.ref))) {
             SCOPED_TRACE(r.id.toStdString());
             const double s3 = r.fields[8].toDouble();
             const auto pts = points(File::SandCIUC, r.id);
-            size_t first = pts.size();   // first point at the limit
+            size_t first = pts.size(); // first point at the limit
             for (size_t i = 0; i < pts.size(); ++i) {
                 EXPECT_GE(pts[i].u, limit) << "point " << pts[i].number;
                 // Effective stresses: sigma3' = sigma3 - u; no mobilised friction angle beyond 45 degrees.
@@ -630,8 +644,9 @@ struct ClayState {
 TEST(Physics, SaturatedClayWaterContentsMatchTheirVoidRatios)
 {
     const ClayState clays[] = {
-        {4, 2.68, 0.18, 0.03, 3.035, 1, 0},     {5, 2.70, 0.43, 0.06, 6.004, 1, 0},     {5.1, 2.70, 0.43, 0.06, 6.004, 1, 0},
-        {8, 2.72, 0.15, 0.03, 2.561, 1, 0},     {8.1, 2.75, 0.30, 0.06, 3.702, 1, 0},   {117, 2.72, 0.22, 0.05, 3.128, 1.3, 248},
+        {4, 2.68, 0.18, 0.03, 3.035, 1, 0},        {5, 2.70, 0.43, 0.06, 6.004, 1, 0},
+        {5.1, 2.70, 0.43, 0.06, 6.004, 1, 0},      {8, 2.72, 0.15, 0.03, 2.561, 1, 0},
+        {8.1, 2.75, 0.30, 0.06, 3.702, 1, 0},      {117, 2.72, 0.22, 0.05, 3.128, 1.3, 248},
         {119, 2.70, 0.30, 0.05, 4.096, 1.25, 104}, {119.1, 2.68, 0.22, 0.04, 3.456, 1.3, 129},
     };
     for (const ClayState& c : clays) {
@@ -677,7 +692,7 @@ TEST(Physics, ClaysFollowCamClay)
             EXPECT_GT(pts.back().u, 0.0);
             EXPECT_GT(pts.back().u / pts.back().q, 0.7);
             EXPECT_LT(pts.back().u / pts.back().q, 1.6);
-            EXPECT_GT(qMax / (2 * s3), 0.18);   // s_u / sigma3' of a normally consolidated clay
+            EXPECT_GT(qMax / (2 * s3), 0.18); // s_u / sigma3' of a normally consolidated clay
             EXPECT_LT(qMax / (2 * s3), 0.40);
             break;
         case ClayType::UUC:
@@ -702,8 +717,9 @@ TEST(Physics, ClaysFollowCamClay)
 TEST(Physics, NormallyConsolidatedClaysGiveTheSkemptonAAndStrengthRatioTheirPageTabulates)
 {
     const auto page = datatest::pageTable("LabTests_TestTypeTriaxial_CUnUU.htm", "stored-clays-af");
-    const std::pair<const char*, double> clays[] = {
-        {"Soft Bangkok Clay", 5.1}, {"Vicksburg Buckshot Clay", 8}, {"East Atchafalaya Clay", 8.1}};
+    const std::pair<const char*, double> clays[] = {{"Soft Bangkok Clay", 5.1},
+                                                    {"Vicksburg Buckshot Clay", 8},
+                                                    {"East Atchafalaya Clay", 8.1}};
     ASSERT_EQ(page.size(), std::size(clays)) << "the page's table has a row per stored CIUC clay";
     for (const auto& [soil, ref] : clays) {
         SCOPED_TRACE(soil);
@@ -742,7 +758,7 @@ TEST(Physics, ClayConsistencyWordsAgreeWithTheUndrainedStrengthsOfTheirTests)
 {
     struct Band {
         const char* word;
-        double from, below;   // s_u, kPa
+        double from, below; // s_u, kPa
     };
     const Band bands[] = {{"very soft", 0, 12}, {"soft", 12, 25}, {"firm", 25, 50}, {"stiff", 50, 100}, {"very stiff", 100, 200}};
     static const QRegularExpression word(QStringLiteral("\\b(very soft|soft|firm|very stiff|stiff|hard)\\b"),
@@ -757,7 +773,8 @@ TEST(Physics, ClayConsistencyWordsAgreeWithTheUndrainedStrengthsOfTheirTests)
     int named = 0;
     for (const auto& [ref, su] : strengths) {
         SCOPED_TRACE(ref);
-        const auto rows = infoRows(File::Clay, QStringLiteral("SELECT * FROM Reference WHERE [Reference Number] = ") + refText(ref));
+        const auto rows =
+            infoRows(File::Clay, QStringLiteral("SELECT * FROM Reference WHERE [Reference Number] = ") + refText(ref));
         ASSERT_EQ(rows.size(), 1u);
         const QString name = rows[0].fields[1].toText(), description = rows[0].fields[3].toText();
         SCOPED_TRACE(description.toStdString());
@@ -767,7 +784,8 @@ TEST(Physics, ClayConsistencyWordsAgreeWithTheUndrainedStrengthsOfTheirTests)
         }
         for (const QRegularExpressionMatch& m : word.globalMatch(name + u' ' + description)) {
             const QString w = m.captured(1).toLower();
-            const Band* band = std::find_if(std::begin(bands), std::end(bands), [&](const Band& b) { return w == QLatin1String(b.word); });
+            const Band* band =
+                std::find_if(std::begin(bands), std::end(bands), [&](const Band& b) { return w == QLatin1String(b.word); });
             ASSERT_NE(band, std::end(bands)) << w.toStdString() << " is not in the page's table";
             for (double s : su) {
                 EXPECT_GE(s, band->from) << w.toStdString();
@@ -830,8 +848,9 @@ QString keyedOption(const quizbank::Question& q) { return q.key >= 1 && q.key <=
 TEST(StudyPageAndQuiz203, ConsolidatedClaysGiveTheUndrainedStrengthsThePageAndTheKeySay)
 {
     const auto page = datatest::pageTable(StudyPage, "consolidated-clay-strength");
-    const std::pair<const char*, double> clays[] = {
-        {"Soft Bangkok Clay", 5.1}, {"Vicksburg Buckshot Clay", 8}, {"East Atchafalaya Clay", 8.1}};
+    const std::pair<const char*, double> clays[] = {{"Soft Bangkok Clay", 5.1},
+                                                    {"Vicksburg Buckshot Clay", 8},
+                                                    {"East Atchafalaya Clay", 8.1}};
     ASSERT_EQ(page.size(), std::size(clays)) << "a row per stored CIUC clay";
     const double columns[] = {100, 200, 400};
     double lowest400 = 1e9, highest400 = 0, lowestRatio = 1, highestRatio = 0;
@@ -841,7 +860,8 @@ TEST(StudyPageAndQuiz203, ConsolidatedClaysGiveTheUndrainedStrengthsThePageAndTh
         const std::vector<double>& says = page.at(QString::fromLatin1(soil));
         ASSERT_EQ(says.size(), 4u);
         std::set<double> found;
-        for (const InfoRow& t : infoRows(File::Clay, QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber =") + refText(ref))) {
+        for (const InfoRow& t :
+             infoRows(File::Clay, QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber =") + refText(ref))) {
             SCOPED_TRACE(t.id.toStdString());
             const double s3 = t.fields[6].toDouble();
             const double su = peakPoint(points(File::Clay, t.id)).q / 2;
@@ -966,7 +986,8 @@ TEST(StudyPageAndQuiz203, TheUndrainedVoidRatioSeriesKeepsAPositivePorePressureA
     for (const InfoRow& t : rows) {
         SCOPED_TRACE(t.id.toStdString());
         const double e = t.fields[7].toDouble(), s3 = t.fields[8].toDouble();
-        const auto row = std::find_if(page.begin(), page.end(), [&](const auto& r) { return std::abs(r.first.toDouble() - e) < 0.005; });
+        const auto row =
+            std::find_if(page.begin(), page.end(), [&](const auto& r) { return std::abs(r.first.toDouble() - e) < 0.005; });
         ASSERT_NE(row, page.end()) << "the page lists e as the study does, to two decimals";
         const std::vector<double>& says = row->second;
         ASSERT_EQ(says.size(), 6u);
@@ -993,7 +1014,8 @@ TEST(StudyPageAndQuiz203, TheUndrainedVoidRatioSeriesKeepsAPositivePorePressureA
     EXPECT_GT(qHi / qLo, 2.0) << "not one stress";
 
     const quizbank::Question why = bankQuestion(203, QStringLiteral("undrained void-ratio study of Dune Sand"));
-    EXPECT_TRUE(why.text.contains(QStringLiteral("σ′3c = ") + SingleText(st.c) + QStringLiteral(" kPa"))) << "the study's pressure";
+    EXPECT_TRUE(why.text.contains(QStringLiteral("σ′3c = ") + SingleText(st.c) + QStringLiteral(" kPa")))
+        << "the study's pressure";
     EXPECT_TRUE(why.text.contains(QStringLiteral("stays positive in every test")));
     EXPECT_TRUE(keyedOption(why).contains(QStringLiteral("critical state line")));
     EXPECT_TRUE(keyedOption(bankQuestion(203, QStringLiteral("Where do the tests of an undrained void-ratio series end")))
@@ -1056,9 +1078,13 @@ TEST(SummaryRange, TheStoredTestsOutsideTheConfiningPressureRangeAreThoseThePage
 {
     const char* const shearPage = "Simulations/SimTriaxialShear.htm";
     const auto ranges = datatest::pageTableCells(shearPage, "summary-ranges");
-    const std::pair<const char*, int> boxes[] = {{"Average diameter (mm)", 0}, {"Coefficient of uniformity", 1},
-                                                 {"Coefficient of concavity", 2}, {"Hardness", 3},
-                                                 {"Shape factor", 4}, {"Void ratio", 5}, {"Confining pressure (kPa)", 6}};
+    const std::pair<const char*, int> boxes[] = {{"Average diameter (mm)", 0},
+                                                 {"Coefficient of uniformity", 1},
+                                                 {"Coefficient of concavity", 2},
+                                                 {"Hardness", 3},
+                                                 {"Shape factor", 4},
+                                                 {"Void ratio", 5},
+                                                 {"Confining pressure (kPa)", 6}};
     ASSERT_EQ(ranges.size(), std::size(boxes));
     static const QRegularExpression bounds(QStringLiteral("^([0-9.]+) &ndash; ([0-9.]+)$"));
     for (const auto& [label, index] : boxes) {
@@ -1078,7 +1104,7 @@ TEST(SummaryRange, TheStoredTestsOutsideTheConfiningPressureRangeAreThoseThePage
         }
     }
 
-    std::map<QString, std::pair<QString, std::set<double>>> outside;   // soil: kind, pressures
+    std::map<QString, std::pair<QString, std::set<double>>> outside; // soil: kind, pressures
     double gravelLow = 1e9, gravelHigh = 0;
     int inside = 0;
     for (const SpecimenList& list : specimenLists()) {
@@ -1086,8 +1112,9 @@ TEST(SummaryRange, TheStoredTestsOutsideTheConfiningPressureRangeAreThoseThePage
             continue;
         const QString kind = QString::fromLatin1(list.specimen);
         for (const char* soil : list.soils) {
-            for (const InfoRow& r : infoRows(list.file, QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber =") +
-                                                            refText(refNumber(QString::fromLatin1(soil), QString::fromLatin1(list.simType))))) {
+            for (const InfoRow& r :
+                 infoRows(list.file, QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber =")
+                                         + refText(refNumber(QString::fromLatin1(soil), QString::fromLatin1(list.simType))))) {
                 const double s3 = r.fields[8].toDouble();
                 if (kind == u"Gravel") {
                     gravelLow = std::min(gravelLow, s3);
@@ -1117,7 +1144,8 @@ TEST(SummaryRange, TheStoredTestsOutsideTheConfiningPressureRangeAreThoseThePage
         EXPECT_EQ(pressures, tests.second);
     }
 
-    static const QRegularExpression gravels(QStringLiteral("stored gravel tests in Loamix are at confining pressures of (\\d+) to (\\d+) kPa"));
+    static const QRegularExpression gravels(
+        QStringLiteral("stored gravel tests in Loamix are at confining pressures of (\\d+) to (\\d+) kPa"));
     const QRegularExpressionMatch m = gravels.match(datatest::pageText("LabTests_TestTypeTriaxial_CD.htm"));
     ASSERT_TRUE(m.hasMatch()) << "the drained-test page states the gravels' pressures";
     EXPECT_EQ(m.captured(1).toDouble(), gravelLow);
@@ -1130,8 +1158,10 @@ TEST(SummaryRange, TheStoredTestsOutsideTheConfiningPressureRangeAreThoseThePage
 TEST(Physics, UnconsolidatedClaysGiveTheSkemptonATheirPageTabulates)
 {
     const auto page = datatest::pageTable("LabTests_TestTypeTriaxial_CUnUU.htm", "stored-uu-clays-af");
-    const std::pair<const char*, double> clays[] = {
-        {"Black Clay", 117}, {"Soft Bothkennar Clay", 118}, {"Lagunillas Clay", 119}, {"Kawasaki Clay", 119.1}};
+    const std::pair<const char*, double> clays[] = {{"Black Clay", 117},
+                                                    {"Soft Bothkennar Clay", 118},
+                                                    {"Lagunillas Clay", 119},
+                                                    {"Kawasaki Clay", 119.1}};
     ASSERT_EQ(page.size(), std::size(clays)) << "a row per stored UUC clay";
     for (const auto& [soil, ref] : clays) {
         SCOPED_TRACE(soil);
@@ -1140,7 +1170,8 @@ TEST(Physics, UnconsolidatedClaysGiveTheSkemptonATheirPageTabulates)
         const double af = page.at(QString::fromLatin1(soil))[0];
         EXPECT_GE(af, 0.5);
         EXPECT_LE(af, 1.0);
-        for (const InfoRow& t : infoRows(File::Clay, QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber =") + refText(ref))) {
+        for (const InfoRow& t :
+             infoRows(File::Clay, QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber =") + refText(ref))) {
             const Point f = peakPoint(points(File::Clay, t.id)); // a copy: the points are a temporary
             EXPECT_NEAR(f.u / f.q, af, 0.006) << t.id.toStdString();
         }
@@ -1160,7 +1191,7 @@ TEST(Physics, DensityWordsOfTheStoredSandsAgreeWithTheirRelativeDensities)
                  mediumTo = bands.captured(3).toDouble(), denseAbove = bands.captured(4).toDouble();
 
     // Each sand's name, as the lists give it, with the relative densities of its study's tests.
-    std::map<QString, std::pair<double, double>> density;   // lower-case name: lowest, highest D_r
+    std::map<QString, std::pair<double, double>> density; // lower-case name: lowest, highest D_r
     QStringList names;
     for (const Study& st : studies()) {
         if (st.clay || st.voidRatioVaries)
@@ -1175,8 +1206,8 @@ TEST(Physics, DensityWordsOfTheStoredSandsAgreeWithTheirRelativeDensities)
         names << QRegularExpression::escape(QString::fromUtf8(st.soil));
     }
     const QString name = QStringLiteral("(?:") + names.join(u'|') + u')';
-    const QRegularExpression named(QStringLiteral("\\b(very loose|loose|medium dense|very dense|dense)\\s+(") + name +
-                                       QStringLiteral("(?:\\s*(?:,|and)\\s*") + name + QStringLiteral(")*)"),
+    const QRegularExpression named(QStringLiteral("\\b(very loose|loose|medium dense|very dense|dense)\\s+(") + name
+                                       + QStringLiteral("(?:\\s*(?:,|and)\\s*") + name + QStringLiteral(")*)"),
                                    QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression separator(QStringLiteral("\\s*(?:,|\\band\\b)\\s*"));
 

@@ -27,8 +27,8 @@ inline QString installed() { return lx::testing::installedConnection(QStringLite
 
 struct Test {
     QString ref, id;
-    QString info;   // TestInfo columns after the TestID: d50, Cu, emax, emin, Dr, e0, normal stress, rate
-    int points;     // rising to a peak at points / 2, then falling
+    QString info; // TestInfo columns after the TestID: d50, Cu, emax, emin, Dr, e0, normal stress, rate
+    int points;   // rising to a peak at points / 2, then falling
 };
 
 // n points: 0.1 mm apart, the shear stress rising to 10 * n / 2 and falling after it.
@@ -37,7 +37,8 @@ inline QByteArray results(const Test& t)
     QByteArray rows;
     for (int i = 0; i < t.points; ++i) {
         const int up = i <= t.points / 2 ? i : t.points - i;
-        rows += QStringLiteral("%1,%2,%3,%4,%5,%6\n").arg(t.ref, t.id).arg(i + 1).arg(0.1 * i).arg(10 * up).arg(-0.001 * up).toUtf8();
+        rows +=
+            QStringLiteral("%1,%2,%3,%4,%5,%6\n").arg(t.ref, t.id).arg(i + 1).arg(0.1 * i).arg(10 * up).arg(-0.001 * up).toUtf8();
     }
     return rows;
 }

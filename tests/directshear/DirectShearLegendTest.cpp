@@ -14,7 +14,6 @@
 
 namespace {
 
-
 TEST(DSCurves, AreTheCountsFirstEntryHeldToTheTestsAndThreeColumns)
 {
     lx::StoredCurve one(directshear::PointColumns());

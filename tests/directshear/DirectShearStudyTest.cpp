@@ -59,13 +59,22 @@ TEST_F(DSStudyTest, TakesAtMostThreeTestsInNormalStressOrderAndSaysWhatWasLeftOu
         QStringList boxes;
         Counts counts;
         QStringList ids;
-        const char* leftOut;   // a line of the message; "" for none
+        const char* leftOut; // a line of the message; "" for none
     } const cases[] = {
-        {"New North Rankin Dense Sand", {"50/0.911", "100/0.909", "200/0.907"}, {3, 20, 20, 20, 0, 0, 0, 0, 0, 0, 0},
-         {"D-050", "D-100", "D-200"}, "test D-400 (400 kPa): a report holds at most three tests"},
-        {"New North Rankin Loose Sand", {"/", "50/1.255", "/"}, {2, 10, 140, 0, 0, 0, 0, 0, 0, 0, 0}, {"L-null", "L-050"},
+        {"New North Rankin Dense Sand",
+         {"50/0.911", "100/0.909", "200/0.907"},
+         {3, 20, 20, 20, 0, 0, 0, 0, 0, 0, 0},
+         {"D-050", "D-100", "D-200"},
+         "test D-400 (400 kPa): a report holds at most three tests"},
+        {"New North Rankin Loose Sand",
+         {"/", "50/1.255", "/"},
+         {2, 10, 140, 0, 0, 0, 0, 0, 0, 0, 0},
+         {"L-null", "L-050"},
          "test L-100 (100 kPa): its points would take the report past 301 points"},
-        {"Coarse New North Rankin Sand", {"100/0.91", "/", "/"}, {1, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {"C-100"},
+        {"Coarse New North Rankin Sand",
+         {"100/0.91", "/", "/"},
+         {1, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         {"C-100"},
          "test C-050 (50 kPa): no stored points"},
     };
     for (const Case& c : cases) {
@@ -90,7 +99,7 @@ TEST_F(DSStudyTest, ParameterTextsFollowTheReportLayoutAndReselectionClearsThem)
 {
     choose("New North Rankin Dense Sand");
     EXPECT_EQ(study.texts(), (QStringList{"0.25", "2.2", "0.5", "25.4", "63.5", "50", "0.911", "100", "0.909", "200", "0.907",
-                                          "", "", "", "", "", "", "", "", "", ""}));
+                                          "",     "",    "",    "",     "",     "",   "",      "",    "",      ""}));
     // A point is rounded as the screen rounds it: displacement 0.1 * 3 to 3 decimals.
     EXPECT_EQ(study.points()(3, 0), 0.3f);
     EXPECT_EQ(study.points()(3, 2), -0.003f);
@@ -103,7 +112,7 @@ TEST_F(DSStudyTest, ParameterTextsFollowTheReportLayoutAndReselectionClearsThem)
 
 TEST_F(DSStudyTest, ASandWithoutReferenceOrTestsHasNothingToReport)
 {
-    choose("Fine New North Rankin Sand");   // no Reference row
+    choose("Fine New North Rankin Sand"); // no Reference row
     EXPECT_FALSE(study.canReport());
     EXPECT_EQ(study.texts(), QStringList(21));
     EXPECT_EQ(study.curveCounts(), Counts(11, 0));

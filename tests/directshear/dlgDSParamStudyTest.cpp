@@ -63,7 +63,7 @@ TEST_F(DSStudyDialogTest, ListsFourSandsAndFillsTheBoxesOfTheChosenOne)
     choose(d, "New North Rankin Dense Sand");
     EXPECT_EQ(boxes(d), (QStringList{"50/0.911", "100/0.909", "200/0.907"}));
     EXPECT_TRUE(d.cmdCreate->isEnabled());
-    ASSERT_EQ(scripted.messages->msgBoxCalls.size(), 1u);   // the 400 kPa test is left out
+    ASSERT_EQ(scripted.messages->msgBoxCalls.size(), 1u); // the 400 kPa test is left out
     EXPECT_TRUE(scripted.messages->msgBoxCalls[0].text.startsWith("Left out of the study of New North Rankin Dense Sand:"));
 
     // A sand without specimen data: a message, empty boxes, no report.
@@ -88,7 +88,7 @@ TEST_F(DSStudyDialogTest, AReportDrawsEachTestInItsColourWithItsLegendColumn)
         EXPECT_FALSE(r->legend.lines[k]->isHidden());
         EXPECT_EQ(r->legend.lines[k]->color(), lx::QBColor(colours[k]));
         EXPECT_EQ(r->legend.values[k][0]->text(), stresses[k]);
-        EXPECT_EQ(r->legend.values[k][3]->text(), "100");   // 20 points rising to 10 * 10
+        EXPECT_EQ(r->legend.values[k][3]->text(), "100"); // 20 points rising to 10 * 10
         EXPECT_EQ(r->legend.values[k][4]->text(), "1");
     }
     EXPECT_EQ(r->legend.values[2][1]->text(), "0.907");
@@ -102,7 +102,7 @@ TEST_F(DSStudyDialogTest, ClosingCreditsTheStudyOnceAfterReportsWithAQuizFileOpe
         int reports;
         long long attempts;
         std::vector<int> pressed;
-        bool closed = true;   // false: deleted without a close
+        bool closed = true; // false: deleted without a close
     } const cases[] = {
         {"two reports and a quiz file", true, 2, 1, {402}},
         {"quiz file, no report", true, 0, 0, {}},

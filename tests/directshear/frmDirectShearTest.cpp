@@ -82,9 +82,10 @@ TEST_F(DSSetupTest, ListsTenSandsAndShowsTheFirstStoredTestInTheFormsOrder)
     choose(f, "Barry's Beach Sand");
     // The first stored row (200 kPa): 0.8125 to three decimals, halves to even; a null
     // uniformity and a deformation rate stored as the text Null stay N/A.
-    EXPECT_EQ(boxesTopDown(f), (QStringList{"Normal Stress (kPa):200", "Initial Void Ratio:0.812", "Average Particle Size (mm): 0.3",
-                                            "Coefficient of Uniformity:N/A", "Deformation Rate (mm/min):N/A",
-                                            "Specimen Height (mm):25.4", "Specimen Diameter (mm):63.5"}));
+    EXPECT_EQ(boxesTopDown(f),
+              (QStringList{"Normal Stress (kPa):200", "Initial Void Ratio:0.812", "Average Particle Size (mm): 0.3",
+                           "Coefficient of Uniformity:N/A", "Deformation Rate (mm/min):N/A", "Specimen Height (mm):25.4",
+                           "Specimen Diameter (mm):63.5"}));
     EXPECT_EQ(f.TestID, "S-200");
     EXPECT_EQ(f.ParamTexts, (QStringList{"0.3", "N/A", "N/A", "25.4", "63.5", "200", "0.812"}));
     EXPECT_TRUE(scripted.messages->msgBoxCalls.empty());
@@ -103,7 +104,7 @@ TEST_F(DSSetupTest, ASandWithoutItsRowsOrTestIDCannotStart)
         EXPECT_FALSE(f.cmdStart->isEnabled());
         EXPECT_TRUE(f.TestID.isEmpty() || QString::fromLatin1(sand) == "Fine New North Rankin Sand");
     }
-    EXPECT_EQ(f.txtParameter[5]->text(), "50");   // Fine: its test is there, its specimen is not
+    EXPECT_EQ(f.txtParameter[5]->text(), "50"); // Fine: its test is there, its specimen is not
     EXPECT_EQ(f.txtParameter[3]->text(), "N/A");
     ASSERT_EQ(scripted.messages->msgBoxCalls.size(), 3u);
     EXPECT_TRUE(scripted.messages->msgBoxCalls[0].text.startsWith("Reigate Silver Folkstone Sand cannot be simulated."));
@@ -118,7 +119,7 @@ TEST_F(DSSetupTest, TheAssemblyTakes25TicksAndEachStartOpensANewScreen)
     f.lblMask_Click();
     EXPECT_TRUE(f.Timer1->isActive());
     EXPECT_EQ(f.Timer1->interval(), 600);
-    choose(f, "Barry's Beach Sand");   // during the assembly: the boxes fill, Start waits
+    choose(f, "Barry's Beach Sand"); // during the assembly: the boxes fill, Start waits
     EXPECT_EQ(f.txtParameter[5]->text(), "200");
     int ticks = 0;
     while (f.Timer1->isActive() && ticks < 40) {

@@ -99,7 +99,7 @@ TEST_F(DSScreenTest, ReplaysOnePointATickIntoListExportChartsAndShearBox)
     EXPECT_EQ(s->lvwData->cellText(1, 1), "0.1");
     EXPECT_EQ(s->lvwData->cellText(1, 2), "10");
     EXPECT_EQ(s->lvwData->cellText(1, 3), "-0.001");
-    s->Timer1_Timer();   // the end of the replay
+    s->Timer1_Timer(); // the end of the replay
     EXPECT_FALSE(s->Timer1->isActive());
     EXPECT_FALSE(box.sprite("imgBeads1").visible);
     EXPECT_FALSE(box.sprite("imgBeads2").visible);
@@ -121,7 +121,7 @@ TEST_F(DSScreenTest, ReplaysOnePointATickIntoListExportChartsAndShearBox)
 TEST_F(DSScreenTest, TheShearBoxCaptionsClearThePicture)
 {
     namespace S = lx::pictures::directShearScreen;
-    basGlobal::InstallFontSubstitutions();   // the program's faces, as the texts were laid out in
+    basGlobal::InstallFontSubstitutions(); // the program's faces, as the texts were laid out in
     frmScreenDAS_DS* s = screen();
     const auto caption = [s](const char* text) {
         for (QLabel* l : s->PicILSetup->findChildren<QLabel*>())
@@ -136,7 +136,8 @@ TEST_F(DSScreenTest, TheShearBoxCaptionsClearThePicture)
     const QLabel* vertical = caption("LVDT measuring Vertical Displacement");
     const QLabel* horizontal = caption("LVDT measuring Horizontal Displacement");
     ASSERT_TRUE(vertical && horizontal);
-    EXPECT_TRUE(lx::testing::clippedTexts(s->PicILSetup).isEmpty()) << lx::testing::clippedTexts(s->PicILSetup).join(u'\n').toStdString();
+    EXPECT_TRUE(lx::testing::clippedTexts(s->PicILSetup).isEmpty())
+        << lx::testing::clippedTexts(s->PicILSetup).join(u'\n').toStdString();
     EXPECT_LE(drawn(vertical).bottom(), S::imgDSTop.top);
     EXPECT_LE(drawn(vertical).right(), S::verticalLVDTBracketLeft);
     EXPECT_LE(drawn(horizontal).right(), S::horizontalLVDTPostLeft);
@@ -182,10 +183,12 @@ TEST_F(DSScreenTest, RepeatedAndNotFinitePointsAreLeftOutAndCounted)
     {
         lx::Connection c;
         c.Open(db->connection);
-        for (const char* shear : {"[Shear Stress (kPa)]", "CASE WHEN [Point Number] = 7 THEN 9e999 ELSE [Shear Stress (kPa)] END"})
+        for (const char* shear :
+             {"[Shear Stress (kPa)]", "CASE WHEN [Point Number] = 7 THEN 9e999 ELSE [Shear Stress (kPa)] END"})
             c.ExecuteNonQuery(QStringLiteral("INSERT INTO TestResults SELECT ReferenceNumber, 'TWICE', [Point Number], "
                                              "[Horizontal Displacement (mm)], %1, [Vertical Displacement (mm)] "
-                                             "FROM TestResults WHERE TestID = 'S-050'").arg(QString::fromLatin1(shear)));
+                                             "FROM TestResults WHERE TestID = 'S-050'")
+                                  .arg(QString::fromLatin1(shear)));
     }
     frmScreenDAS_DS* s = screen();
     ASSERT_TRUE(s->StartTest("TWICE", "Sydney Silica Sand", BarryTexts));
@@ -193,8 +196,9 @@ TEST_F(DSScreenTest, RepeatedAndNotFinitePointsAreLeftOutAndCounted)
     for (int k = 0; k < 7; ++k)
         EXPECT_TRUE(std::isfinite(s->ReplayCurve(k, 1))) << k;
     ASSERT_EQ(scripted.messages->msgBoxCalls.size(), 1u);
-    EXPECT_EQ(scripted.messages->msgBoxCalls[0].text, "6 stored point(s) repeating the number of an earlier point are left out.\r"
-                                                       "1 stored point(s) holding a value that is not a finite number are left out.");
+    EXPECT_EQ(scripted.messages->msgBoxCalls[0].text,
+              "6 stored point(s) repeating the number of an earlier point are left out.\r"
+              "1 stored point(s) holding a value that is not a finite number are left out.");
 }
 
 TEST_F(DSScreenTest, ClosingInMidReplayCreditsTheActivity)
@@ -243,7 +247,8 @@ TEST_F(DSScreenTest, TheReportOfOneTestFillsOneLegendColumn)
                       + r->legend.values[k][4]->text() + r->legend.values[k][5]->text(),
                   "");
     EXPECT_EQ(captions(r->picFrame1->lblY), (QStringList{"0", "15", "30", "45", "60"}));
-    EXPECT_EQ(r->lblDateValue->text(), QLocale::system().toString(QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)), QLocale::ShortFormat));
+    EXPECT_EQ(r->lblDateValue->text(),
+              QLocale::system().toString(QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)), QLocale::ShortFormat));
     EXPECT_TRUE(r->isVisible());
 }
 

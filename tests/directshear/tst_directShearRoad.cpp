@@ -48,10 +48,7 @@ public:
     tst_directShearRoad() : RoadTest({1200, 900}) {}
 
 private:
-    void installFamily() override
-    {
-        lx::testing::installDirectShearFamily();
-    }
+    void installFamily() override { lx::testing::installDirectShearFamily(); }
 
 private slots:
 
@@ -61,7 +58,7 @@ private slots:
         dlgDirectShear* dialog = form<dlgDirectShear>();
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(dialog->windowTitle(), u"Direct Shear Test");
-        main->ToolbarButton(QStringLiteral("DS"))->trigger();   // the toolbar brings the same one
+        main->ToolbarButton(QStringLiteral("DS"))->trigger(); // the toolbar brings the same one
         QCOMPARE(form<dlgDirectShear>(), dialog);
 
         QTest::mouseClick(dialog->cmdTesting, Qt::LeftButton);
@@ -75,7 +72,7 @@ private slots:
             setup->Timer1_Timer();
         QVERIFY(!setup->cmdStart->isEnabled());
         setup->cboParamOptions->setCurrentIndex(0);
-        QCOMPARE(setup->txtParameter[5]->text(), u"50");   // the first stored test of Barry's Beach Sand
+        QCOMPARE(setup->txtParameter[5]->text(), u"50"); // the first stored test of Barry's Beach Sand
         QCOMPARE(setup->txtParameter[6]->text(), u"0.66");
         QVERIFY(setup->cmdStart->isEnabled());
 
@@ -116,13 +113,13 @@ private slots:
         QTest::mouseClick(screen->cmdClose, Qt::LeftButton);
         settle();
         QCOMPARE(children<frmScreenDAS_DS>().size(), 0);
-        QVERIFY(pressed.empty());   // no quiz file: no credit
+        QVERIFY(pressed.empty()); // no quiz file: no credit
         QTest::mouseClick(setup->cmdHelp, Qt::LeftButton);
         QCOMPARE(s->help->shown.back().topic, u"html/Simulations/SimDirectShear.htm");
         QTest::mouseClick(dialog->CancelButton, Qt::LeftButton);
         settle();
         QVERIFY(!form<dlgDirectShear>());
-        QVERIFY(form<frmDirectShear>());   // the set-up form stays
+        QVERIFY(form<frmDirectShear>()); // the set-up form stays
     }
 
     void studyReportAndClose()

@@ -23,7 +23,8 @@ const QString kHtmlDir = kHelpDir + QStringLiteral("/html");
 // QTextDocument needs a GUI application for its fonts.
 class GuiEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override {
+    void SetUp() override
+    {
         static int argc = 1;
         static char name[] = "help_tests";
         static char* argv[] = {name, nullptr};
@@ -43,7 +44,8 @@ struct Topic {
 
 // A topic as the program passes it, resolved the way the help window does it: '\' becomes
 // '/', a leading '/' is dropped, and "#anchor" is kept apart from the file.
-Topic resolveTopic(QString topic) {
+Topic resolveTopic(QString topic)
+{
     topic.replace(QLatin1Char('\\'), QLatin1Char('/'));
     while (topic.startsWith(QLatin1Char('/')))
         topic.remove(0, 1);
@@ -106,7 +108,8 @@ public:
     QStringList missing;
 
 protected:
-    QVariant loadResource(int type, const QUrl& name) override {
+    QVariant loadResource(int type, const QUrl& name) override
+    {
         // The document hands over the name already resolved against the page's address.
         QString file = name.isLocalFile() ? QDir::cleanPath(name.toLocalFile()) : resolveLink(name.toString()).file;
         if (!file.startsWith(kHtmlDir + QLatin1Char('/')))
@@ -125,7 +128,8 @@ protected:
 public:
     // A relative link of this page; an empty file for links that leave the help folder
     // or name a scheme (the help window is offline).
-    Topic resolveLink(const QString& href) const {
+    Topic resolveLink(const QString& href) const
+    {
         Topic t;
         const QUrl url(href);
         if (!url.scheme().isEmpty() || href.startsWith(QLatin1Char('/')))
@@ -151,7 +155,8 @@ struct LoadedPage {
     QSet<QString> anchors;
 };
 
-LoadedPage loadPage(const QString& file) {
+LoadedPage loadPage(const QString& file)
+{
     LoadedPage p;
     p.file = file;
     QFile f(file);
@@ -173,7 +178,8 @@ LoadedPage loadPage(const QString& file) {
     return p;
 }
 
-QStringList installedPages() {
+QStringList installedPages()
+{
     QStringList pages;
     QDirIterator it(kHtmlDir, {QStringLiteral("*.htm")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
@@ -184,7 +190,8 @@ QStringList installedPages() {
 
 // Elements must be closed and nested properly, so that the help window does not swallow
 // the rest of a page into an open table or list. Void elements need no end tag.
-QString firstNestingError(const QString& html) {
+QString firstNestingError(const QString& html)
+{
     static const QSet<QString> voidTags = {QStringLiteral("br"), QStringLiteral("img"), QStringLiteral("hr"),
                                            QStringLiteral("meta"), QStringLiteral("link")};
     static const QRegularExpression tag(QStringLiteral(R"(<!--.*?-->|<!.*?>|<(/?)([A-Za-z][A-Za-z0-9]*)[^>]*?(/?)>)"),
@@ -212,7 +219,8 @@ QString firstNestingError(const QString& html) {
     return open.isEmpty() ? QString() : QStringLiteral("unclosed <%1>").arg(open.join(QStringLiteral("> <")));
 }
 
-TEST(HelpTopics, EveryTopicTheProgramOpensIsInstalled) {
+TEST(HelpTopics, EveryTopicTheProgramOpensIsInstalled)
+{
     for (const char* topic : kProgramTopics) {
         SCOPED_TRACE(topic);
         const Topic t = resolveTopic(QString::fromLatin1(topic));
@@ -226,7 +234,8 @@ TEST(HelpTopics, EveryTopicTheProgramOpensIsInstalled) {
     }
 }
 
-TEST(HelpPages, EveryPageHasATitleTextAndBalancedMarkup) {
+TEST(HelpPages, EveryPageHasATitleTextAndBalancedMarkup)
+{
     const QStringList pages = installedPages();
     EXPECT_GE(pages.size(), 35);
     static const QRegularExpression unresolvedEntity(QStringLiteral("&#?[A-Za-z0-9]+;"));
@@ -247,7 +256,8 @@ TEST(HelpPages, EveryPageHasATitleTextAndBalancedMarkup) {
     }
 }
 
-TEST(HelpPages, EveryLinkLandsOnAnInstalledPageAndAnchor) {
+TEST(HelpPages, EveryLinkLandsOnAnInstalledPageAndAnchor)
+{
     for (const QString& file : installedPages()) {
         SCOPED_TRACE(file.toStdString());
         const LoadedPage page = loadPage(file);
@@ -268,7 +278,8 @@ TEST(HelpPages, EveryLinkLandsOnAnInstalledPageAndAnchor) {
     }
 }
 
-TEST(HelpPages, ContentsPageLinksEveryPage) {
+TEST(HelpPages, ContentsPageLinksEveryPage)
+{
     const QString contents = resolveTopic(QStringLiteral(R"(html\LoamixOverview.htm)")).file;
     const LoadedPage page = loadPage(contents);
     ASSERT_TRUE(page.doc);

@@ -43,14 +43,15 @@ TEST_F(Installed, LaysOutTheProgramFolderLauncherDesktopEntryIconsAndMetainfo)
 {
     // The program folder holds what the build's does, file for file; nothing of the tests.
     const QStringList built = programFiles(QStringLiteral(LOAMIX_INSTALL_DIR));
-    for (const char* needed : {"Loamix", "liblxplatform.so", "DLL/libsoilnet.so", "Database/LXSandCIDC.lxr",
-                               "Resources/QuizResource.lxr", "Resources/Quiz100.rtf", "Resources/TTT/Note0.rtf",
-                               "pictures/icons/Loamix.ico", "QuizTemplate.lxq"})
+    for (const char* needed :
+         {"Loamix", "liblxplatform.so", "DLL/libsoilnet.so", "Database/LXSandCIDC.lxr", "Resources/QuizResource.lxr",
+          "Resources/Quiz100.rtf", "Resources/TTT/Note0.rtf", "pictures/icons/Loamix.ico", "QuizTemplate.lxq"})
         EXPECT_TRUE(built.contains(QString::fromLatin1(needed))) << needed;
     EXPECT_TRUE(std::any_of(built.begin(), built.end(), [](const QString& f) { return f.startsWith(u"Help/html/"); }));
     EXPECT_EQ(programFiles(program()), built);
     for (const QString& f : built)
-        EXPECT_EQ(QFileInfo(program() + u'/' + f).size(), QFileInfo(QStringLiteral(LOAMIX_INSTALL_DIR "/") + f).size()) << qPrintable(f);
+        EXPECT_EQ(QFileInfo(program() + u'/' + f).size(), QFileInfo(QStringLiteral(LOAMIX_INSTALL_DIR "/") + f).size())
+            << qPrintable(f);
     EXPECT_FALSE(QFileInfo::exists(program() + QStringLiteral("/tests")));
     EXPECT_TRUE(QFileInfo(program() + QStringLiteral("/Loamix")).isExecutable());
 
@@ -82,10 +83,12 @@ TEST_F(Installed, LaysOutTheProgramFolderLauncherDesktopEntryIconsAndMetainfo)
     }
     const QString metainfo = readText(prefix() + QStringLiteral("/share/metainfo/") + appId + QStringLiteral(".metainfo.xml"));
     EXPECT_TRUE(metainfo.contains(QStringLiteral("<id>") + appId + QStringLiteral("</id>")));
-    EXPECT_TRUE(metainfo.contains(QStringLiteral("<launchable type=\"desktop-id\">") + appId + QStringLiteral(".desktop</launchable>")));
+    EXPECT_TRUE(
+        metainfo.contains(QStringLiteral("<launchable type=\"desktop-id\">") + appId + QStringLiteral(".desktop</launchable>")));
 
     // The copyright file, the release notes and the launcher's manual page, where Debian looks.
-    EXPECT_TRUE(readText(prefix() + QStringLiteral("/share/doc/loamix/copyright")).contains(QStringLiteral("Upstream-Name: Loamix")));
+    EXPECT_TRUE(
+        readText(prefix() + QStringLiteral("/share/doc/loamix/copyright")).contains(QStringLiteral("Upstream-Name: Loamix")));
     for (const char* doc : {"/share/doc/loamix/changelog.gz", "/share/man/man1/loamix.1.gz"}) {
         QFile f(prefix() + QString::fromLatin1(doc));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << doc;

@@ -67,7 +67,7 @@ QString userFolder(const QString& path)
 
 double seconds()
 {
-    timespec t {};
+    timespec t{};
     ::clock_gettime(CLOCK_MONOTONIC, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
@@ -165,8 +165,8 @@ void Installed::lay()
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral(CMAKE_COMMAND), {QStringLiteral("--install"), QStringLiteral(LOAMIX_BINARY_DIR),
-                                            QStringLiteral("--prefix"), prefix()});
+    p.start(QStringLiteral(CMAKE_COMMAND),
+            {QStringLiteral("--install"), QStringLiteral(LOAMIX_BINARY_DIR), QStringLiteral("--prefix"), prefix()});
     ASSERT_TRUE(p.waitForFinished(600000));
     ASSERT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
 }
@@ -186,9 +186,12 @@ ProgramRun InstalledRun::runAsUser(const QByteArray& until)
     EXPECT_TRUE(QFile::copy(QStringLiteral(WINDOW_WATCH), plugins + u'/' + QFileInfo(QStringLiteral(WINDOW_WATCH)).fileName()));
     home = userFolder(dir.filePath(QStringLiteral("home")));
     temp = userFolder(dir.filePath(QStringLiteral("temp")));
-    std::vector<std::string> env{"QT_QPA_PLATFORM=offscreen", "QT_QPA_GENERIC_PLUGINS=lxwindowwatch", "LC_ALL=C.UTF-8",
+    std::vector<std::string> env{"QT_QPA_PLATFORM=offscreen",
+                                 "QT_QPA_GENERIC_PLUGINS=lxwindowwatch",
+                                 "LC_ALL=C.UTF-8",
                                  "QT_PLUGIN_PATH=" + QFile::encodeName(dir.filePath(QStringLiteral("plugins"))).toStdString(),
-                                 "HOME=" + QFile::encodeName(home).toStdString(), "TMPDIR=" + QFile::encodeName(temp).toStdString()};
+                                 "HOME=" + QFile::encodeName(home).toStdString(),
+                                 "TMPDIR=" + QFile::encodeName(temp).toStdString()};
     runtime = userFolder(dir.filePath(QStringLiteral("runtime")));
     QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     env.push_back("XDG_RUNTIME_DIR=" + QFile::encodeName(runtime).toStdString());

@@ -32,9 +32,9 @@ protected:
 };
 
 struct ProgramRun {
-    QByteArray err;      // what the program wrote on the standard error
+    QByteArray err; // what the program wrote on the standard error
     bool reached = false;
-    int status = -1;     // its exit status; -1 when it had to be killed, 1000 + the signal that ended it
+    int status = -1; // its exit status; -1 when it had to be killed, 1000 + the signal that ended it
 };
 
 class InstalledRun : public Installed {

@@ -27,7 +27,8 @@ TEST(PackageCheck, ReadsTheFilesOfAListingAndTheNamesOfADependsField)
               (QStringList{QStringLiteral("usr/bin/loamix"), QStringLiteral("usr/lib/loamix/Help/html/a page.htm"),
                            QStringLiteral("usr/lib/loamix/Loamix"), QStringLiteral("usr/share/doc/loamix/copyright")}));
     EXPECT_EQ(dependencyNames(QStringLiteral("libc6 (>= 2.34), libfoo1 | libbar2:any, libqt6gui6")),
-              (QStringList{QStringLiteral("libc6"), QStringLiteral("libfoo1"), QStringLiteral("libbar2"), QStringLiteral("libqt6gui6")}));
+              (QStringList{QStringLiteral("libc6"), QStringLiteral("libfoo1"), QStringLiteral("libbar2"),
+                           QStringLiteral("libqt6gui6")}));
 }
 
 TEST(PackageCheck, FindsAFileTooManyOrTooFewAndAMissingQtOrSQLCipherDependency)
@@ -44,16 +45,31 @@ TEST(PackageCheck, FindsAFileTooManyOrTooFewAndAMissingQtOrSQLCipherDependency)
         QStringList faults;
     } cases[] = {
         {"the install's files and both libraries", installed, depends, {}},
-        {"a test program besides", extra, depends, {QStringLiteral("in the package but not installed: usr/lib/loamix/tests/install_tests")}},
-        {"the copyright missing", missing, depends, {QStringLiteral("installed but not in the package: usr/share/doc/loamix/copyright")}},
-        {"no Qt", installed, QStringLiteral("libc6 (>= 2.34), libsqlcipher0 (>= 3.4.1)"),
+        {"a test program besides",
+         extra,
+         depends,
+         {QStringLiteral("in the package but not installed: usr/lib/loamix/tests/install_tests")}},
+        {"the copyright missing",
+         missing,
+         depends,
+         {QStringLiteral("installed but not in the package: usr/share/doc/loamix/copyright")}},
+        {"no Qt",
+         installed,
+         QStringLiteral("libc6 (>= 2.34), libsqlcipher0 (>= 3.4.1)"),
          {QStringLiteral("no Qt 6 library among the dependencies: libc6 (>= 2.34), libsqlcipher0 (>= 3.4.1)")}},
-        {"Qt 5 only", installed, QStringLiteral("libqt5core5a, libsqlcipher0"),
+        {"Qt 5 only",
+         installed,
+         QStringLiteral("libqt5core5a, libsqlcipher0"),
          {QStringLiteral("no Qt 6 library among the dependencies: libqt5core5a, libsqlcipher0")}},
-        {"no SQLCipher, only plain SQLite", installed, QStringLiteral("libqt6core6, libsqlite3-0"),
+        {"no SQLCipher, only plain SQLite",
+         installed,
+         QStringLiteral("libqt6core6, libsqlite3-0"),
          {QStringLiteral("no SQLCipher library among the dependencies: libqt6core6, libsqlite3-0")}},
-        {"no dependencies at all", installed, QString(),
-         {QStringLiteral("no Qt 6 library among the dependencies: "), QStringLiteral("no SQLCipher library among the dependencies: ")}},
+        {"no dependencies at all",
+         installed,
+         QString(),
+         {QStringLiteral("no Qt 6 library among the dependencies: "),
+          QStringLiteral("no SQLCipher library among the dependencies: ")}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(packageFaults(c.packaged, installed, c.depends).join(u'\n').toStdString(), c.faults.join(u'\n').toStdString())

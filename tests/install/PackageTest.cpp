@@ -65,8 +65,9 @@ TEST(Package, NamesItselfForAptAndATeacher)
     EXPECT_EQ(fields.value(QStringLiteral("Package")), u"loamix");
     EXPECT_EQ(fields.value(QStringLiteral("Version")), QStringLiteral(LOAMIX_VERSION));
     EXPECT_EQ(fields.value(QStringLiteral("Section")), u"education");
-    EXPECT_EQ(QFileInfo(package).fileName(),
-              QStringLiteral("loamix_%1_%2.deb").arg(QStringLiteral(LOAMIX_VERSION), fields.value(QStringLiteral("Architecture"))));
+    EXPECT_EQ(
+        QFileInfo(package).fileName(),
+        QStringLiteral("loamix_%1_%2.deb").arg(QStringLiteral(LOAMIX_VERSION), fields.value(QStringLiteral("Architecture"))));
     EXPECT_TRUE(fields.value(QStringLiteral("Maintainer")).contains(u'@'));
     // A summary line, then a description of its own.
     const QStringList description = fields.value(QStringLiteral("Description")).split(u'\n');

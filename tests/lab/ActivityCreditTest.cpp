@@ -49,11 +49,14 @@ public:
     static void SetUpTestSuite()
     {
         packed = new QTemporaryDir;
-        lx::pack::packDatabase(QStringLiteral(LOAMIX_SOURCE_DIR "/data/QuizTemplate"), QuizPassword, packed->filePath(QStringLiteral("template.lxq")));
+        lx::pack::packDatabase(QStringLiteral(LOAMIX_SOURCE_DIR "/data/QuizTemplate"), QuizPassword,
+                               packed->filePath(QStringLiteral("template.lxq")));
         // Right password, wrong tables: the quiz resource database.
-        lx::pack::packDatabase(QStringLiteral(LOAMIX_SOURCE_DIR "/data/QuizResource"), QuizPassword, packed->filePath(QStringLiteral("resource.lxq")));
+        lx::pack::packDatabase(QStringLiteral(LOAMIX_SOURCE_DIR "/data/QuizResource"), QuizPassword,
+                               packed->filePath(QStringLiteral("resource.lxq")));
         // A reference database is no quiz file: its password differs.
-        lx::pack::packDatabase(QStringLiteral(LOAMIX_SOURCE_DIR "/data/sample"), QStringLiteral("mobkel"), packed->filePath(QStringLiteral("reference.lxq")));
+        lx::pack::packDatabase(QStringLiteral(LOAMIX_SOURCE_DIR "/data/sample"), QStringLiteral("mobkel"),
+                               packed->filePath(QStringLiteral("reference.lxq")));
     }
     static void TearDownTestSuite()
     {
@@ -126,7 +129,7 @@ TEST_F(ActivityCreditTest, AFailureIsReportedOnceAndChangesNothing)
     struct Case {
         const char* what;
         std::function<QString(ActivityCreditTest&)> connection;
-        const char* says = nullptr;   // the reason, where it is the program's own
+        const char* says = nullptr; // the reason, where it is the program's own
     } const cases[] = {
         {"read-only file", [](ActivityCreditTest& t) { return lx::testing::connectionTo(t.quizFile(), QuizPassword, true); }},
         {"a row with numbers no quiz holds",
@@ -138,7 +141,8 @@ TEST_F(ActivityCreditTest, AFailureIsReportedOnceAndChangesNothing)
              return connection;
          },
          "(The number of attempts used is 1E+300; a quiz allows whole numbers from 0 to 1000000000.)"},
-        {"quiz password, no QuizInfo", [](ActivityCreditTest& t) { return connectionTo(t.quizFile(QStringLiteral("resource.lxq"))); }},
+        {"quiz password, no QuizInfo",
+         [](ActivityCreditTest& t) { return connectionTo(t.quizFile(QStringLiteral("resource.lxq"))); }},
         {"a reference database", [](ActivityCreditTest& t) { return connectionTo(t.quizFile(QStringLiteral("reference.lxq"))); }},
         {"a text file",
          [](ActivityCreditTest& t) {
@@ -163,7 +167,8 @@ TEST_F(ActivityCreditTest, AFailureIsReportedOnceAndChangesNothing)
         const lx::testing::MsgBoxCall& shown = scripted.messages->msgBoxCalls.front();
         EXPECT_EQ(shown.title, basGlobal::AppTitle);
         EXPECT_EQ(shown.style, lx::vbOKOnly | lx::vbExclamation);
-        EXPECT_TRUE(shown.text.startsWith(QStringLiteral("Your quiz file could not record this activity:\r") + path + u'\r')) << c.what;
+        EXPECT_TRUE(shown.text.startsWith(QStringLiteral("Your quiz file could not record this activity:\r") + path + u'\r'))
+            << c.what;
         // A damaged file or one of another kind is no question of the student's password.
         EXPECT_FALSE(shown.text.contains(QStringLiteral("password"))) << shown.text.toStdString();
         if (c.says) {

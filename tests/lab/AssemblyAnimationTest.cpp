@@ -33,7 +33,7 @@ struct Where {
 struct TableCase {
     const char* name;
     std::function<AssemblyAnimation()> make;
-    int ticks;                     // the tick that stops it included
+    int ticks; // the tick that stops it included
     std::vector<Where> atTheEnd;
 };
 
@@ -64,74 +64,72 @@ TEST_P(AssemblyTables, RunsItsTicksAndEndsAssembled)
     EXPECT_FALSE(a.finished());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, AssemblyTables,
-    ::testing::Values(
-        TableCase{"oedometer",
-                  [] { return lx::assembly::consolidation(QStringLiteral("IL")); },
-                  42,
-                  {{"imgILbase", 550, 3600, true},
-                   {"imgCRSBase", 555, 3585, false},
-                   {"imgSample", 1605, 3050, false},
-                   {"imgSteelRing", 1800, 3100, false},
-                   {"imgSampleIN", 1800, 3000, true},
-                   {"imgPorousStone", 1730, 3580, true},
-                   {"imgPlunger", 1800, 2650, true},
-                   {"imgBall", 2760, 2410, true},
-                   {"imgCell", 840, 2300, true},
-                   {"imgAssembledOedo", 840, 2280, true},
-                   {"imgAssembledCRS", 550, 2280, false}}},
-        TableCase{"constant rate of strain cell",
-                  [] { return lx::assembly::consolidation(QStringLiteral("CRS")); },
-                  42,
-                  {{"imgCRSBase", 555, 3585, true},
-                   {"imgSampleIN", 1800, 3200, true},
-                   {"imgPorousStone", 7730, 3580, true},
-                   {"imgPlunger", 1800, 2850, true},
-                   {"imgBall", 2760, 2610, true},
-                   {"imgCell", 840, 2300, true},
-                   {"imgAssembledCRS", 550, 2280, true},
-                   {"imgCRSTop", 555, 1095, true},
-                   {"imgSideRod(3)", 740, 2060, true},
-                   {"imgSideRodNut(5)", 3580, 1500, true},
-                   {"imgCRSTopRod", 2620, 40, true},
-                   {"imgCRSTopRodHidden", 2640, 2160, true}}},
-        // Neither option chosen: the steps without a kind, with the non-IL increments.
-        TableCase{"no test kind",
-                  [] { return lx::assembly::consolidation(QString()); },
-                  31,
-                  {{"imgILbase", 550, 3600, false},
-                   {"imgSampleIN", 1800, 3200, true},
-                   {"imgBall", 2760, 2610, true},
-                   {"imgAssembledOedo", 840, 2280, false},
-                   {"imgAssembledCRS", 550, 2280, false}}},
-        TableCase{"shear box",
-                  [] { return lx::assembly::directShear(); },
-                  25,
-                  {{"imgDSBottom", 830, 3600, true},
-                   {"imgScrew1", 1005, 3920, false},
-                   {"imgScrewPart2", 4500, 4125, false},
-                   {"imgScrewTop1", 1005, 4125, true},
-                   {"imgDSTop", 430, 3030, true},
-                   {"imgHalfSand", 1800, 3240, true},
-                   {"imgFullSand", 1680, 3150, true},
-                   {"imgPlunger", 1740, 2850, true},
-                   {"imgTopBall", 2740, 2760, true}}},
-        TableCase{"hollow cylinder",
-                  [] { return lx::assembly::hollowCylinder(); },
-                  20,
-                  {{"imgHCT_1", 10000, 5145, true},
-                   {"imgHCT_9(2)", 10000, 1320, true},
-                   {"imgHCT_10", 10000, 1530, true},
-                   {"imgHCT_13", 1500, 920, true},
-                   {"imgHCT_14", 1500, 680, true},
-                   {"imgHCT_15", 2780, -150, true}}}));
+INSTANTIATE_TEST_SUITE_P(Windows, AssemblyTables,
+                         ::testing::Values(TableCase{"oedometer",
+                                                     [] { return lx::assembly::consolidation(QStringLiteral("IL")); },
+                                                     42,
+                                                     {{"imgILbase", 550, 3600, true},
+                                                      {"imgCRSBase", 555, 3585, false},
+                                                      {"imgSample", 1605, 3050, false},
+                                                      {"imgSteelRing", 1800, 3100, false},
+                                                      {"imgSampleIN", 1800, 3000, true},
+                                                      {"imgPorousStone", 1730, 3580, true},
+                                                      {"imgPlunger", 1800, 2650, true},
+                                                      {"imgBall", 2760, 2410, true},
+                                                      {"imgCell", 840, 2300, true},
+                                                      {"imgAssembledOedo", 840, 2280, true},
+                                                      {"imgAssembledCRS", 550, 2280, false}}},
+                                           TableCase{"constant rate of strain cell",
+                                                     [] { return lx::assembly::consolidation(QStringLiteral("CRS")); },
+                                                     42,
+                                                     {{"imgCRSBase", 555, 3585, true},
+                                                      {"imgSampleIN", 1800, 3200, true},
+                                                      {"imgPorousStone", 7730, 3580, true},
+                                                      {"imgPlunger", 1800, 2850, true},
+                                                      {"imgBall", 2760, 2610, true},
+                                                      {"imgCell", 840, 2300, true},
+                                                      {"imgAssembledCRS", 550, 2280, true},
+                                                      {"imgCRSTop", 555, 1095, true},
+                                                      {"imgSideRod(3)", 740, 2060, true},
+                                                      {"imgSideRodNut(5)", 3580, 1500, true},
+                                                      {"imgCRSTopRod", 2620, 40, true},
+                                                      {"imgCRSTopRodHidden", 2640, 2160, true}}},
+                                           // Neither option chosen: the steps without a kind, with the non-IL increments.
+                                           TableCase{"no test kind",
+                                                     [] { return lx::assembly::consolidation(QString()); },
+                                                     31,
+                                                     {{"imgILbase", 550, 3600, false},
+                                                      {"imgSampleIN", 1800, 3200, true},
+                                                      {"imgBall", 2760, 2610, true},
+                                                      {"imgAssembledOedo", 840, 2280, false},
+                                                      {"imgAssembledCRS", 550, 2280, false}}},
+                                           TableCase{"shear box",
+                                                     [] { return lx::assembly::directShear(); },
+                                                     25,
+                                                     {{"imgDSBottom", 830, 3600, true},
+                                                      {"imgScrew1", 1005, 3920, false},
+                                                      {"imgScrewPart2", 4500, 4125, false},
+                                                      {"imgScrewTop1", 1005, 4125, true},
+                                                      {"imgDSTop", 430, 3030, true},
+                                                      {"imgHalfSand", 1800, 3240, true},
+                                                      {"imgFullSand", 1680, 3150, true},
+                                                      {"imgPlunger", 1740, 2850, true},
+                                                      {"imgTopBall", 2740, 2760, true}}},
+                                           TableCase{"hollow cylinder",
+                                                     [] { return lx::assembly::hollowCylinder(); },
+                                                     20,
+                                                     {{"imgHCT_1", 10000, 5145, true},
+                                                      {"imgHCT_9(2)", 10000, 1320, true},
+                                                      {"imgHCT_10", 10000, 1530, true},
+                                                      {"imgHCT_13", 1500, 920, true},
+                                                      {"imgHCT_14", 1500, 680, true},
+                                                      {"imgHCT_15", 2780, -150, true}}}));
 
 TEST(AssemblyAnimation, OedometerTickByTick)
 {
     AssemblyAnimation a = lx::assembly::consolidation(QStringLiteral("IL"));
     EXPECT_FALSE(a.sprite(QStringLiteral("imgILbase")).visible);
-    a.tick();   // the base
+    a.tick(); // the base
     EXPECT_TRUE(a.sprite(QStringLiteral("imgILbase")).visible);
     for (int k = 1; k <= 8; ++k) {
         a.tick();
@@ -219,7 +217,7 @@ TEST(AssemblyView, PaintsTheVisibleSprites)
         img.fill(Qt::red);
         return img;
     });
-    EXPECT_EQ(loaded.size(), 10);   // the two screws, parts and heads share their pictures
+    EXPECT_EQ(loaded.size(), 10); // the two screws, parts and heads share their pictures
     auto pictures = [&view] {
         std::vector<lx::DrawOp> out;
         for (const lx::DrawOp& op : view.displayList())
@@ -227,14 +225,14 @@ TEST(AssemblyView, PaintsTheVisibleSprites)
                 out.push_back(op);
         return out;
     };
-    ASSERT_EQ(pictures().size(), 5u);   // base, lower box, upper box, plunger, ball
+    ASSERT_EQ(pictures().size(), 5u); // base, lower box, upper box, plunger, ball
     EXPECT_EQ(pictures()[1].from, QPointF(-4170, 3600));
     EXPECT_EQ(pictures()[1].to, QPointF(-4170 + 4125, 3600 + 1095));
     EXPECT_EQ(view.tick(), 0);
     EXPECT_EQ(pictures()[1].from, QPointF(-3170, 3600));
     while (view.tick() >= 0) {
     }
-    EXPECT_EQ(pictures().size(), 9u);   // screws exchanged for their heads, both sands in
+    EXPECT_EQ(pictures().size(), 9u); // screws exchanged for their heads, both sands in
 }
 
 } // namespace

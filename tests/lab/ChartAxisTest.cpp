@@ -33,8 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
     Ranges, AxisCases,
     ::testing::Values(
         // A zero, reversed or missing range never reaches a scale.
-        AxisCase{"zero range", lx::checkedAxis(2.5f, 2.5f), 2.5f, 6.5f},
-        AxisCase{"reversed range", lx::checkedAxis(3, 1), 3, 7},
+        AxisCase{"zero range", lx::checkedAxis(2.5f, 2.5f), 2.5f, 6.5f}, AxisCase{"reversed range", lx::checkedAxis(3, 1), 3, 7},
         AxisCase{"no number", lx::checkedAxis(nan, nan), 0, 4},
         AxisCase{"no points", lx::niceAxis(std::span<const float>{}), 0, 5},
         AxisCase{"one value on the small ladder", lx::niceAxis(12, 12, lx::Ladder::Small), 0.4f, 12},
@@ -60,8 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The log window: three decades chosen by the maximum, from its minimum.
         AxisCase{"log maximum 2.5", lx::logAxis(0.3f, 2.5f), 0, 3},
         AxisCase{"log maximum 2.999", lx::logAxis(0.3f, 2.999f), 0, 3},
-        AxisCase{"log maximum 3.5", lx::logAxis(1.2f, 3.5f), 1, 4},
-        AxisCase{"log maximum 4.5", lx::logAxis(1.2f, 4.5f), 2, 5},
+        AxisCase{"log maximum 3.5", lx::logAxis(1.2f, 3.5f), 1, 4}, AxisCase{"log maximum 4.5", lx::logAxis(1.2f, 4.5f), 2, 5},
         AxisCase{"log maximum 5", lx::logAxis(1.2f, 5), 2, 5},
         AxisCase{"log maximum above 5", lx::logAxis(1.2f, 5.5f), 1.2f, 4.2f},
         // Settlement-time curves: floored to 0.05, height by the change.
@@ -92,7 +90,7 @@ TEST(Axis, StepsScalesAndCaptions)
     EXPECT_EQ(lx::tickCaptions(strain), (QStringList{"0", "2.5", "5", "7.5", "10"}));
 
     EXPECT_EQ(lx::tickCaptions(lx::settlementAxis(1.234f, 1.2f), 3), (QStringList{"1.2", "1.23", "1.26", "1.29", "1.32"}));
-    EXPECT_EQ(lx::tickCaptions(lx::Axis{0, 10}, 0), (QStringList{"0", "2", "5", "8", "10"}));  // 2.5 and 7.5 to even
+    EXPECT_EQ(lx::tickCaptions(lx::Axis{0, 10}, 0), (QStringList{"0", "2", "5", "8", "10"})); // 2.5 and 7.5 to even
 
     EXPECT_EQ(lx::logTickCaptions(lx::logAxis(0, 2.5f), 4), (QStringList{"1", "10", "100", "1000"}));
     EXPECT_EQ(lx::logTickCaptions(lx::logAxis(0, 3.5f)), (QStringList{"10", "100", "1000", "10000", "100000"}));
@@ -100,8 +98,8 @@ TEST(Axis, StepsScalesAndCaptions)
 
 struct ThinCase {
     int n;
-    std::vector<int> head;  // the first points kept
-    int count;              // how many are kept
+    std::vector<int> head; // the first points kept
+    int count;             // how many are kept
 };
 
 class Thinning : public ::testing::TestWithParam<ThinCase> {};

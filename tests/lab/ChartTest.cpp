@@ -48,7 +48,7 @@ TEST_F(ChartSurface, GridOfEighthsAndQuarters)
     const auto lines = ops(DrawOp::Line, Qt::black);
     ASSERT_EQ(lines.size(), 11u);
     EXPECT_EQ(lines[0].from, QPointF(2775.0 / 8, 0));
-    EXPECT_EQ(lines[7].from, QPointF(2775, 0));          // the last on the right edge
+    EXPECT_EQ(lines[7].from, QPointF(2775, 0)); // the last on the right edge
     EXPECT_EQ(lines[8].from, QPointF(0, 2505.0 / 4));
     EXPECT_EQ(lines[10].to, QPointF(2775, 3 * 2505.0 / 4));
     for (const DrawOp& l : lines)
@@ -63,8 +63,8 @@ TEST_F(ChartSurface, WholeStepGridAndLogGrid)
     chart.drawGrid(whole);
     const auto lines = ops(DrawOp::Line, Qt::black);
     ASSERT_EQ(lines.size(), 11u);
-    EXPECT_EQ(lines[0].from.x(), 347);   // 2775 / 8 = 346.875
-    EXPECT_EQ(lines[8].from.y(), 626);   // 2505 / 4 = 626.25
+    EXPECT_EQ(lines[0].from.x(), 347); // 2775 / 8 = 346.875
+    EXPECT_EQ(lines[8].from.y(), 626); // 2505 / 4 = 626.25
 
     surface.Cls();
     chart.drawGrid(lx::logGrid());
@@ -72,7 +72,7 @@ TEST_F(ChartSurface, WholeStepGridAndLogGrid)
     ASSERT_EQ(grey.size(), 4u);
     EXPECT_NEAR(grey[0].from.x(), 0.69897 * 2775 / 3, 0.01);
     EXPECT_NEAR(grey[2].from.x(), 2.69897 * 2775 / 3, 0.01);
-    EXPECT_EQ(ops(DrawOp::Line, Qt::black).size(), 4u + 3u);   // decades and the three horizontals
+    EXPECT_EQ(ops(DrawOp::Line, Qt::black).size(), 4u + 3u); // decades and the three horizontals
 }
 
 // n - 1 segments and n markers per curve, each curve in its own colour.
@@ -143,7 +143,7 @@ TEST_F(ChartSurface, MarkedRowsOnly)
     // Even rows and the row of the largest value, as the consolidation report marks them.
     chart.plot({x, y, style, false, [](int i) { return i % 2 == 0 || i == 2 || i == 5; }});
     EXPECT_EQ(ops(DrawOp::Line, lx::QBColor(12)).size(), 5u);
-    EXPECT_EQ(markers().size(), 4u);   // rows 0, 2, 4, 5
+    EXPECT_EQ(markers().size(), 4u); // rows 0, 2, 4, 5
 }
 
 // A replay grows the curve one point per tick: no segment leads to point 0, and the
@@ -198,7 +198,7 @@ TEST(ChartFrame, SurfaceAndCaptionsOfTheReplayScreen)
     EXPECT_EQ(frame.lblX[0]->text(), QStringLiteral("0"));
     EXPECT_EQ(frame.lblX[3]->text(), QStringLiteral("7.5"));
     EXPECT_EQ(frame.lblY[4]->text(), QStringLiteral("400"));
-    EXPECT_EQ(frame.lblY[0]->pos(), QPoint(0, 193));   // index 0 lowest
+    EXPECT_EQ(frame.lblY[0]->pos(), QPoint(0, 193)); // index 0 lowest
     EXPECT_EQ(frame.lblY[4]->pos(), QPoint(0, 33));
     frame.setCaptions({QStringLiteral("0")}, {});
     EXPECT_TRUE(frame.lblX[1]->text().isEmpty());

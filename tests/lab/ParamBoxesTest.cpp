@@ -20,8 +20,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        write(QStringLiteral("schema.sql"),
-              "CREATE TABLE TestInfo (ReferenceNumber REAL, TestID TEXT, a REAL, b INTEGER, c REAL, d REAL, e TEXT, f TEXT, g REAL, h REAL, i REAL);\n");
+        write(
+            QStringLiteral("schema.sql"),
+            "CREATE TABLE TestInfo (ReferenceNumber REAL, TestID TEXT, a REAL, b INTEGER, c REAL, d REAL, e TEXT, f TEXT, g REAL, h REAL, i REAL);\n");
         write(QStringLiteral("TestInfo.csv"),
               "ReferenceNumber,TestID,a,b,c,d,e,f,g,h,i\n7.1,CH-100,0.85,12,0,,Null,Silty,2.345,1.236 (about),about 2\n");
         const QString path = dir.filePath(QStringLiteral("Row.lxr"));
@@ -44,7 +45,11 @@ protected:
 
 TEST(ParamBoxes, NumberTextsClassicAndPlainInBothPrecisions)
 {
-    struct Case { double v; ParamFormat f; const char* text; };
+    struct Case {
+        double v;
+        ParamFormat f;
+        const char* text;
+    };
     const Case cases[] = {
         {0.85, {}, "0.85"},
         {0.85, {.classic = true}, " .85"},
@@ -85,7 +90,7 @@ TEST_F(StoredRow, FieldsMissingAsNullOrAsTheTextNullShowTheMissingText)
     EXPECT_EQ(ParamText(rs.Fields(6)), u"N/A");
     EXPECT_EQ(ParamText(rs.Fields(6), {.missing = QString()}), u"");
     EXPECT_EQ(ParamText(rs.Fields(7)), u"Silty");
-    EXPECT_EQ(ParamText(rs.Fields(8), {}, 2), u"2.34");   // a half goes to the even neighbour
+    EXPECT_EQ(ParamText(rs.Fields(8), {}, 2), u"2.34"); // a half goes to the even neighbour
     // A slot that rounds shows the leading number of a text, rounded, and 0 without one;
     // a slot that does not shows the text.
     EXPECT_EQ(ParamText(rs.Fields(9), {}, 2), u"1.24");
@@ -99,8 +104,7 @@ TEST_F(StoredRow, ATableOfPositionsFillsItsBoxesAndLeavesTheOthersMissing)
 {
     // Boxes 0, 1, 5 and 6 of seven from positions 2, 3, 4 and 5, zero and null missing.
     const ParamSlot table[] = {{0, 2}, {1, 3}, {5, 4}, {6, 5}};
-    EXPECT_EQ(ParamTexts(rs, table, 7, {.zeroIsMissing = true}),
-              QStringList({"0.85", "12", "N/A", "N/A", "N/A", "N/A", "N/A"}));
+    EXPECT_EQ(ParamTexts(rs, table, 7, {.zeroIsMissing = true}), QStringList({"0.85", "12", "N/A", "N/A", "N/A", "N/A", "N/A"}));
     // A rounded slot, a slot past the row's end and a box past the count are harmless.
     const ParamSlot odd[] = {{0, 8, 1}, {1, 40}, {9, 2}};
     EXPECT_EQ(ParamTexts(rs, odd, 2), QStringList({"2.3", "N/A"}));

@@ -36,13 +36,17 @@ const QString Password = QStringLiteral("mobkel");
 class ThreePointScreen : public lx::ReplayScreen {
 public:
     ThreePointScreen()
-        : lx::ReplayScreen({.caption = QStringLiteral("Kit screen"), .title = {120, 60, 4800, 330}, .list = {120, 480, 4800, 2000},
-                            .commands = {.exportData = {5040, 480, 1200, 420}, .report = {5040, 960, 1200, 420},
-                                         .help = {5040, 1440, 1200, 420}, .close = {5040, 1920, 1200, 420}},
+        : lx::ReplayScreen({.caption = QStringLiteral("Kit screen"),
+                            .title = {120, 60, 4800, 330},
+                            .list = {120, 480, 4800, 2000},
+                            .commands = {.exportData = {5040, 480, 1200, 420},
+                                         .report = {5040, 960, 1200, 420},
+                                         .help = {5040, 1440, 1200, 420},
+                                         .close = {5040, 1920, 1200, 420}},
                             .helpTopic = QStringLiteral("html/Kit.htm")})
     {
-        setPointOutputs({.listLine = [this](int k) { listPoint(k, k + 1); },
-                         .exportLine = {}, .chartPoint = {}, .animationStep = {}});
+        setPointOutputs(
+            {.listLine = [this](int k) { listPoint(k, k + 1); }, .exportLine = {}, .chartPoint = {}, .animationStep = {}});
     }
     bool StartTest(const QString& connection)
     {
@@ -50,7 +54,8 @@ public:
                                            {QStringLiteral("a"), 1000, lx::ListView::lvwColumnCenter, QStringLiteral("a")},
                                            {QStringLiteral("b"), 1000, lx::ListView::lvwColumnCenter, QStringLiteral("b")}};
         const QString sql = QStringLiteral("SELECT * FROM TestResults WHERE TestID = ? ORDER BY [Point Number]");
-        if (!loadRun({.title = QStringLiteral("Kit test"), .list = columns,
+        if (!loadRun({.title = QStringLiteral("Kit test"),
+                      .list = columns,
                       .columns = {lx::ColumnRule::field(3).rounded(1), lx::ColumnRule::field(4).rounded(1)},
                       .test = {connection, sql, {QStringLiteral("T1")}, QStringLiteral("T1")},
                       .credit = lx::activities::DirectShear}))
@@ -85,8 +90,9 @@ public:
     {
         packed = new QTemporaryDir;
         const QString source = packed->filePath(QStringLiteral("source"));
-        lx::testing::writeFile(source + QStringLiteral("/schema.sql"),
-                               "CREATE TABLE TestResults (ReferenceNumber REAL, TestID TEXT, [Point Number] INTEGER, a REAL, b REAL);\n");
+        lx::testing::writeFile(
+            source + QStringLiteral("/schema.sql"),
+            "CREATE TABLE TestResults (ReferenceNumber REAL, TestID TEXT, [Point Number] INTEGER, a REAL, b REAL);\n");
         lx::testing::writeFile(source + QStringLiteral("/TestResults.csv"),
                                "ReferenceNumber,TestID,Point Number,a,b\n1,T1,1,0,10\n1,T1,2,0.5,20\n1,T1,3,1,30\n");
         points = packed->filePath(QStringLiteral("points.db"));
@@ -180,19 +186,23 @@ TEST_F(ReplayScreenTest, ClosingGivesTheCreditOnceAndTheDestructorNone)
         const char* what;
         std::function<void(ThreePointScreen&, QMdiArea&)> close;
     } const roads[] = {
-        {"close()", [](ThreePointScreen& s, QMdiArea&) {
+        {"close()",
+         [](ThreePointScreen& s, QMdiArea&) {
              s.show();
              s.close();
          }},
-        {"Close", [](ThreePointScreen& s, QMdiArea&) {
+        {"Close",
+         [](ThreePointScreen& s, QMdiArea&) {
              s.show();
              s.cmdClose->click();
          }},
-        {"Close in a child window", [](ThreePointScreen& s, QMdiArea& area) {
+        {"Close in a child window",
+         [](ThreePointScreen& s, QMdiArea& area) {
              lx::showChildWindow(&area, &s);
              s.cmdClose->click();
          }},
-        {"the child window's close (Ctrl+F4)", [](ThreePointScreen& s, QMdiArea& area) {
+        {"the child window's close (Ctrl+F4)",
+         [](ThreePointScreen& s, QMdiArea& area) {
              lx::showChildWindow(&area, &s);
              area.closeActiveSubWindow();
          }},
@@ -257,7 +267,8 @@ TEST_F(ReplayScreenTest, OpeningAScreenShowsItOrDiscardsItAtOnce)
               nullptr);
     EXPECT_TRUE(made.isNull());
 
-    QPointer<ThreePointScreen> opened = lx::openScreen<ThreePointScreen>([&](ThreePointScreen& s) { return s.StartTest(connection()); });
+    QPointer<ThreePointScreen> opened =
+        lx::openScreen<ThreePointScreen>([&](ThreePointScreen& s) { return s.StartTest(connection()); });
     ASSERT_TRUE(opened);
     EXPECT_TRUE(opened->isVisible());
     opened->runToTheEnd();

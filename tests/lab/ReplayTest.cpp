@@ -42,10 +42,9 @@ TEST(Replay, NPointsEndOnTickNPlusOneWithEachOutputInOrder)
     } const cases[] = {
         {0, {"1:finished"}},
         {1, {"1:list0", "1:export0", "1:anim0", "2:finished"}},
-        {3, {"1:list0", "1:export0", "1:anim0",
-             "2:list1", "2:export1", "2:chart1", "2:anim1",
-             "3:list2", "3:export2", "3:chart2", "3:anim2",
-             "4:finished"}},
+        {3,
+         {"1:list0", "1:export0", "1:anim0", "2:list1", "2:export1", "2:chart1", "2:anim1", "3:list2", "3:export2", "3:chart2",
+          "3:anim2", "4:finished"}},
     };
     for (const Case& c : cases) {
         Recorder r;
@@ -66,7 +65,7 @@ TEST(Replay, StoppingEndsWithoutFinishingAndStartingAgainBeginsAtPointZero)
     r.replay.start(5);
     r.replay.step();
     r.replay.step();
-    r.replay.stop();  // the window closes in mid-replay
+    r.replay.stop(); // the window closes in mid-replay
     EXPECT_FALSE(r.replay.step());
     EXPECT_EQ(r.log.back(), "2:anim1");
 
@@ -96,7 +95,8 @@ TEST(Replay, ExportLinesOfAStoredCurve)
     lx::StoredCurve curve({lx::ColumnRule::field(3), lx::ColumnRule::field(4)});
     curve.addPoint({0.0, 0.0});
     curve.addPoint({1.2, 153.4});
-    ExportText text(QStringLiteral("CIDC test: Ottawa sand"), {QStringLiteral("Axial Strain (%)"), QStringLiteral("Deviator Stress (kPa)")});
+    ExportText text(QStringLiteral("CIDC test: Ottawa sand"),
+                    {QStringLiteral("Axial Strain (%)"), QStringLiteral("Deviator Stress (kPa)")});
     bool enabled = false;
     lx::Replay replay({{{}, [&](int k) { text.addPoint(curve.row(k)); }, {}, {}}, [&] { enabled = true; }});
     replay.start(curve.points());

@@ -24,12 +24,12 @@ TEST(ReportChart, ExtremaStartFarOutAndAreZeroWithoutValues)
     const float v[] = {-2e10f, 3, 7, 7, -1};
     EXPECT_EQ(lx::MaxData(v, 0), 0);
     EXPECT_EQ(lx::MinData(v, -3), 0);
-    EXPECT_EQ(lx::MaxData(v, 1), -1e10f);   // nothing above the start
+    EXPECT_EQ(lx::MaxData(v, 1), -1e10f); // nothing above the start
     EXPECT_EQ(lx::MaxData(v, 5), 7);
     EXPECT_EQ(lx::MinData(v, 5), -2e10f);
     const float huge[] = {2e10f};
     EXPECT_EQ(lx::MinData(huge, 1), 1e10f);
-    EXPECT_EQ(lx::MaxData(v, 99), 7);        // held to the data
+    EXPECT_EQ(lx::MaxData(v, 99), 7); // held to the data
 }
 
 TEST(ReportChart, CaptionsOfTheReportFrameStayInsideIt)
@@ -149,12 +149,39 @@ TEST(ReportChart, TheDrawersOptions)
         QColor verticalColor;
         int stars;
     } const cases[] = {
-        {"the test report: 30000 rung, fractional black grid, stars", {}, true, {}, QStringLiteral("45000"),
-         QStringLiteral("0"), QStringLiteral("200"), 2775 / 8.0, 2085 / 4.0, lx::QBColor(0), 7},
-        {"the simulation: 50000 rung, whole-step grid, no stars", lx::ReportLadders::longer(), false, {whole},
-         QStringLiteral("46000"), QStringLiteral("0"), QStringLiteral("200"), 347, 521, lx::QBColor(7), 0},
-        {"caption decimals per axis", lx::ReportLadders::longer(), false, {{}, 0, 2}, QStringLiteral("46000"),
-         QStringLiteral("0"), QStringLiteral("200"), 2775 / 8.0, 2085 / 4.0, lx::QBColor(0), 0},
+        {"the test report: 30000 rung, fractional black grid, stars",
+         {},
+         true,
+         {},
+         QStringLiteral("45000"),
+         QStringLiteral("0"),
+         QStringLiteral("200"),
+         2775 / 8.0,
+         2085 / 4.0,
+         lx::QBColor(0),
+         7},
+        {"the simulation: 50000 rung, whole-step grid, no stars",
+         lx::ReportLadders::longer(),
+         false,
+         {whole},
+         QStringLiteral("46000"),
+         QStringLiteral("0"),
+         QStringLiteral("200"),
+         347,
+         521,
+         lx::QBColor(7),
+         0},
+        {"caption decimals per axis",
+         lx::ReportLadders::longer(),
+         false,
+         {{}, 0, 2},
+         QStringLiteral("46000"),
+         QStringLiteral("0"),
+         QStringLiteral("200"),
+         2775 / 8.0,
+         2085 / 4.0,
+         lx::QBColor(0),
+         0},
     };
     for (const Case& c : cases) {
         lx::ChartFrame frame(lx::ChartFrameLayout::reportPage());
@@ -182,8 +209,8 @@ TEST(ReportChart, TheDrawersOptions)
     const std::vector<float> x = {0, 7.3f}, y = {0.1f, 3.2f};
     const lx::Curve one[] = {{x, y, lx::reportCurveStyle(9, false)}};
     lx::drawReportChart(frame, lx::secondChartAxes(one), one, {{}, 0, 1});
-    EXPECT_EQ(frame.lblX[1]->text(), QStringLiteral("2"));     // 2.5 to even
-    EXPECT_EQ(frame.lblX[3]->text(), QStringLiteral("8"));     // 7.5 to even
+    EXPECT_EQ(frame.lblX[1]->text(), QStringLiteral("2")); // 2.5 to even
+    EXPECT_EQ(frame.lblX[3]->text(), QStringLiteral("8")); // 7.5 to even
     EXPECT_EQ(frame.lblY[1]->text(), QStringLiteral("-2.5"));
     EXPECT_EQ(frame.lblY[0]->text(), QStringLiteral("-5"));
 }

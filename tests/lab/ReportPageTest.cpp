@@ -70,12 +70,12 @@ TEST_F(ReportPageTest, RendersWhiteWithRulesAndCharts)
 {
     const QImage image = page.grab().toImage();
     EXPECT_EQ(image.pixelColor(3, 3), QColor(Qt::white));
-    EXPECT_EQ(image.pixelColor(300, 32), QColor(Qt::black));   // the rule at y 480
+    EXPECT_EQ(image.pixelColor(300, 32), QColor(Qt::black)); // the rule at y 480
     int red = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             red += image.pixelColor(x, y) == lx::QBColor(12);
-    EXPECT_GT(red, 50);   // both curves
+    EXPECT_GT(red, 50); // both curves
 }
 
 TEST_F(ReportPageTest, PrintsToPdfThroughThePrinterService)
@@ -118,16 +118,27 @@ TEST_F(ReportPageTest, CancelPrintsNothingAndFailureIsReported)
 TEST(ReportPageLegend, AColumnPerCurveUnderItsLegendLine)
 {
     using Row = lx::LegendTableLayout::Row;
-    lx::LegendTableLayout shear{.heading = QStringLiteral("Legend;"), .top = 5850, .lineTop = 5955, .columns = 3,
-                                .firstColumnLeft = 3360, .columnStep = 1560, .columnWidth = 1380,
+    lx::LegendTableLayout shear{.heading = QStringLiteral("Legend;"),
+                                .top = 5850,
+                                .lineTop = 5955,
+                                .columns = 3,
+                                .firstColumnLeft = 3360,
+                                .columnStep = 1560,
+                                .columnWidth = 1380,
                                 .rows = {Row{QStringLiteral("Normal Stress (kPa):"), 6150},
                                          Row{QStringLiteral("Initial Void Ratio:"), 6390},
                                          Row{QStringLiteral("Failure Conditions:"), 6630, true},
                                          Row{QStringLiteral("Peak Shear Stress (kPa):"), 6900},
                                          Row{QStringLiteral("Horizontal Displacement (mm):"), 7140},
                                          Row{QStringLiteral("Vertical Displacement (mm):"), 7380}}};
-    lx::LegendTableLayout cube{.heading = QStringLiteral("Legend;"), .top = 7000, .lineTop = 7100, .lineLength = 400,
-                               .columns = 7, .firstColumnLeft = 2415, .columnStep = 840, .columnWidth = 780,
+    lx::LegendTableLayout cube{.heading = QStringLiteral("Legend;"),
+                               .top = 7000,
+                               .lineTop = 7100,
+                               .lineLength = 400,
+                               .columns = 7,
+                               .firstColumnLeft = 2415,
+                               .columnStep = 840,
+                               .columnWidth = 780,
                                .rows = {Row{QStringLiteral("b-value :"), 7300}, Row{QStringLiteral("Beta Angle (deg.):"), 7540},
                                         Row{QStringLiteral("Peak Oct Shear Stress (kPa):"), 7780},
                                         Row{QStringLiteral("Oct. Shear Strain (%):"), 8020},

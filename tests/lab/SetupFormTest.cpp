@@ -85,20 +85,16 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        path = fixture::packDatabase(dir.path(), QStringLiteral("LX1DConsolidation"),
-                                     {{QStringLiteral("TestInfo"),
-                                       {"1001,IL-A,82,52,0.875,", "1002.2,IL-B,Null,16,0.125,0", "1006,,31,10,0.84,",
-                                        "1007,IL-C,28,9,0.79,"}},
-                                      {QStringLiteral("Reference"),
-                                       {"1001,r,2026,s,19,63.5,Undisturbed", "1002.2,r,2026,s,20,,Null",
-                                        "1006,r,2026,s,19,63.5,Slurry"}}},
-                                     QStringLiteral("mobkel"));
+        path = fixture::packDatabase(
+            dir.path(), QStringLiteral("LX1DConsolidation"),
+            {{QStringLiteral("TestInfo"),
+              {"1001,IL-A,82,52,0.875,", "1002.2,IL-B,Null,16,0.125,0", "1006,,31,10,0.84,", "1007,IL-C,28,9,0.79,"}},
+             {QStringLiteral("Reference"),
+              {"1001,r,2026,s,19,63.5,Undisturbed", "1002.2,r,2026,s,20,,Null", "1006,r,2026,s,19,63.5,Slurry"}}},
+            QStringLiteral("mobkel"));
         connection.Open(connectionString());
     }
-    QString connectionString() const
-    {
-        return lx::ConnectionString::format(path, QStringLiteral("mobkel"));
-    }
+    QString connectionString() const { return lx::ConnectionString::format(path, QStringLiteral("mobkel")); }
     static SoilParameterTable table()
     {
         SoilParameterTable t;
@@ -261,7 +257,7 @@ TEST_F(SetupFormTest, AClickIntoThePictureAssemblesAndAChoiceEnablesStartOnceItI
     EXPECT_EQ(f.RefNumber, 1002.2f);
     EXPECT_EQ(f.TestID, u"IL-B");
     EXPECT_FALSE(f.cmdStart->isEnabled());
-    EXPECT_EQ(assemble(f), 3);   // two steps, then the tick that finds none
+    EXPECT_EQ(assemble(f), 3); // two steps, then the tick that finds none
     EXPECT_TRUE(f.cmdStart->isEnabled());
 
     f.cmdStart->click();
@@ -282,14 +278,10 @@ TEST_F(SetupFormTest, TheKeyboardStartsTheAssembly)
         bool autoRepeat;
         bool starts;
     } const presses[] = {
-        {Qt::Key_Space, Qt::NoModifier, false, true},
-        {Qt::Key_Return, Qt::NoModifier, false, true},
-        {Qt::Key_Enter, Qt::KeypadModifier, false, true},
-        {Qt::Key_Enter, Qt::NoModifier, false, true},
-        {Qt::Key_Return, Qt::ControlModifier, false, false},
-        {Qt::Key_Enter, Qt::KeypadModifier | Qt::AltModifier, false, false},
-        {Qt::Key_Space, Qt::NoModifier, true, false},
-        {Qt::Key_A, Qt::NoModifier, false, false},
+        {Qt::Key_Space, Qt::NoModifier, false, true},        {Qt::Key_Return, Qt::NoModifier, false, true},
+        {Qt::Key_Enter, Qt::KeypadModifier, false, true},    {Qt::Key_Enter, Qt::NoModifier, false, true},
+        {Qt::Key_Return, Qt::ControlModifier, false, false}, {Qt::Key_Enter, Qt::KeypadModifier | Qt::AltModifier, false, false},
+        {Qt::Key_Space, Qt::NoModifier, true, false},        {Qt::Key_A, Qt::NoModifier, false, false},
     };
     for (const Press& p : presses) {
         const Qt::Key key = p.key;

@@ -31,8 +31,7 @@ public:
         lx::testing::writeFile(source + QStringLiteral("/schema.sql"),
                                "CREATE TABLE TestResults (ReferenceNumber REAL, TestID TEXT, [Point Number] INTEGER, "
                                "a REAL, b REAL, c REAL, d REAL);\n");
-        lx::testing::writeFile(source + QStringLiteral("/TestResults.csv"),
-                               "ReferenceNumber,TestID,Point Number,a,b,c,d\n");
+        lx::testing::writeFile(source + QStringLiteral("/TestResults.csv"), "ReferenceNumber,TestID,Point Number,a,b,c,d\n");
         const QString path = dir.filePath(QStringLiteral("points.db"));
         lx::pack::packDatabase(source, QStringLiteral("mobkel"), path);
         connection = lx::ConnectionString::format(path, QStringLiteral("mobkel"));
@@ -92,9 +91,12 @@ TEST(StoredPoints, EachColumnRuleGivesItsSingle)
 {
     const Conversion cases[] = {
         {"screen strain: rounded first", ColumnRule::field(3).rounded(3).times(100), 0.01234, 1.2f, 1.2000000476837158, "1.2"},
-        {"screen strain: a half goes to even", ColumnRule::field(3).rounded(3).times(100), 0.02345, 2.3f, 2.299999952316284, "2.3"},
-        {"report strain: multiplied first", ColumnRule::field(3).times(100).rounded(3), 0.0123456, 1.235f, 1.2350000143051147, "1.235"},
-        {"report strain of the screen's value", ColumnRule::field(3).times(100).rounded(3), 0.01234, 1.234f, 1.2339999675750732, "1.234"},
+        {"screen strain: a half goes to even", ColumnRule::field(3).rounded(3).times(100), 0.02345, 2.3f, 2.299999952316284,
+         "2.3"},
+        {"report strain: multiplied first", ColumnRule::field(3).times(100).rounded(3), 0.0123456, 1.235f, 1.2350000143051147,
+         "1.235"},
+        {"report strain of the screen's value", ColumnRule::field(3).times(100).rounded(3), 0.01234, 1.234f, 1.2339999675750732,
+         "1.234"},
         {"database mode: no rounding", ColumnRule::field(3).times(100), 0.0123456, 1.23456f, 1.2345600128173828, "1.23456"},
         {"pore pressure to 0.1 kPa", ColumnRule::field(3).rounded(1), 12.36, 12.4f, 12.399999618530273, "12.4"},
         {"2.25 to one decimal", ColumnRule::field(3).rounded(1), 2.25, 2.2f, 2.200000047683716, "2.2"},
@@ -140,9 +142,9 @@ TEST(StoredPoints, ARowWithAMissingValueInAColumnReadIsSkipped)
                                 ColumnRule::field(5).rounded(3).times(100)};
     PointsTable table({
         {0.0, 0.0, 0.0, 0.0},
-        {0.01, 50.04, QVariant(), 0.0},               // null volumetric strain
-        {0.02, QStringLiteral("Null"), -0.001, 0.0},  // the text Null
-        {0.03, 120.06, -0.002, QVariant()},           // null pore pressure: not read, kept
+        {0.01, 50.04, QVariant(), 0.0},              // null volumetric strain
+        {0.02, QStringLiteral("Null"), -0.001, 0.0}, // the text Null
+        {0.03, 120.06, -0.002, QVariant()},          // null pore pressure: not read, kept
         {0.04, 150.0, -0.0031, 0.0},
     });
     lx::StoredCurve curve(drained, 301);
@@ -220,9 +222,9 @@ TEST(StoredPoints, TheLogarithmIsTakenOfTheStoredColumn)
                                       ColumnRule::log10Of(0).rounded(4)};
     PointsTable table({
         {100.0, 0.91234},
-        {12.3456, 0.9},   // 12.346f is 12.3459997...; its logarithm 1.0915263 -> 1.0915
-        {0.0, 0.95},      // no logarithm: skipped
-        {0.0004, 0.95},   // rounds to 0 before the logarithm: skipped
+        {12.3456, 0.9}, // 12.346f is 12.3459997...; its logarithm 1.0915263 -> 1.0915
+        {0.0, 0.95},    // no logarithm: skipped
+        {0.0004, 0.95}, // rounds to 0 before the logarithm: skipped
     });
     lx::StoredCurve curve(consolidation, 301);
     auto rs = table.points();
@@ -248,8 +250,8 @@ TEST(StoredPoints, ThePeakIsTheFirstRowAtTheLargestSingle)
     struct Case {
         const char* what;
         std::vector<double> stress;
-        int test;    // AllTests or a test of the curve
-        int row;     // -1: no points
+        int test; // AllTests or a test of the curve
+        int row;  // -1: no points
     } const cases[] = {
         {"a single peak", {1, 5, 3}, lx::StoredCurve::AllTests, 1},
         {"a tie goes to the earlier row", {1, 7, 2, 7, 7}, lx::StoredCurve::AllTests, 1},
@@ -319,8 +321,8 @@ TEST(StoredPoints, ATestCapLimitsEachTest)
         lx::TestFit fit;
         std::vector<int> counts;
     } const cases[] = {
-        {lx::TestFit::Cut, {3, 2, 3}},       // each test cut at 3 points
-        {lx::TestFit::WholeOnly, {2}},       // only the test of 2 points fits whole
+        {lx::TestFit::Cut, {3, 2, 3}}, // each test cut at 3 points
+        {lx::TestFit::WholeOnly, {2}}, // only the test of 2 points fits whole
     };
     for (const Case& c : cases) {
         lx::StoredCurve curve({ColumnRule::field(4).rounded(1)}, lx::StoredCurve::Unlimited, 3);
@@ -350,8 +352,8 @@ double octahedral(std::span<const double> s)
 TEST(StoredPoints, AComputedColumnTakesSeveralFieldsOfTheRow)
 {
     PointsTable table({
-        {300.0, 200.0, 100.0, 5.0},     // sqrt(6 * 10^4 / 9) = 81.6496... -> 81.6
-        {250.0, QVariant(), 100.0, 5.0},  // a missing input: skipped
+        {300.0, 200.0, 100.0, 5.0},      // sqrt(6 * 10^4 / 9) = 81.6496... -> 81.6
+        {250.0, QVariant(), 100.0, 5.0}, // a missing input: skipped
         {100.0, 100.0, 100.0, 6.25},
     });
     lx::StoredCurve curve({ColumnRule::computed({3, 4, 5}, octahedral).rounded(1), ColumnRule::field(6).rounded(1),
@@ -376,7 +378,7 @@ TEST(StoredPoints, ATextIsNoNumberInAComputedColumnOrALogarithm)
         PointsTable table({
             {300.0, 200.0, 100.0},
             {QStringLiteral("abc"), 100.0, 100.0},
-            {QStringLiteral(" 250 "), 100.0, 100.0},   // a text that is wholly a number is that number
+            {QStringLiteral(" 250 "), 100.0, 100.0}, // a text that is wholly a number is that number
         });
         lx::StoredCurve curve(map);
         ASSERT_EQ(curve.append(*table.points(QStringLiteral("T1"))), 2);
@@ -416,8 +418,8 @@ TEST(StoredTest, LoadsATestAndSaysWhatItLeftOut)
          QStringLiteral("The database holds no points for the test Empty.")},
         {"a wrong password", QString(table.connection).replace(QStringLiteral("mobkel"), QStringLiteral("wrong")),
          QStringLiteral("T1"), lx::LoadedTest::Failure::Unreadable, QStringLiteral("The stored test could not be read.\r")},
-        {"no database", lx::ConnectionString::format(QStringLiteral("/nonexistent/points.db"), QStringLiteral("mobkel")), QStringLiteral("T1"),
-         lx::LoadedTest::Failure::Unreadable, QStringLiteral("The stored test could not be read.\r")},
+        {"no database", lx::ConnectionString::format(QStringLiteral("/nonexistent/points.db"), QStringLiteral("mobkel")),
+         QStringLiteral("T1"), lx::LoadedTest::Failure::Unreadable, QStringLiteral("The stored test could not be read.\r")},
     };
     for (const Case& c : cases) {
         lx::StoredCurve fresh(map, 301);
@@ -429,7 +431,7 @@ TEST(StoredTest, LoadsATestAndSaysWhatItLeftOut)
         ASSERT_EQ(services.messages->msgBoxCalls.size(), 1u) << c.what;
         EXPECT_EQ(services.messages->msgBoxCalls[0].text, loaded.message) << c.what;
         if (c.failure == lx::LoadedTest::Failure::Unreadable) {
-            EXPECT_EQ(fresh.tests(), 0) << c.what;   // an error adds nothing
+            EXPECT_EQ(fresh.tests(), 0) << c.what; // an error adds nothing
         }
     }
 }
@@ -444,9 +446,9 @@ TEST(StoredTest, RepeatedAndNotFinitePointsAreLeftOutAndCounted)
     const QString tooLarge = QStringLiteral(" stored point(s) holding a value too large to be drawn are left out.");
     const struct {
         const char* what;
-        const char* change;   // on the five points 0, 10, ..., 40 of test T1
+        const char* change; // on the five points 0, 10, ..., 40 of test T1
         bool single;
-        std::vector<float> kept;   // column b of the points loaded
+        std::vector<float> kept; // column b of the points loaded
         int repeated;
         int notFinite;
         int tooLarge = 0;
@@ -465,12 +467,21 @@ TEST(StoredTest, RepeatedAndNotFinitePointsAreLeftOutAndCounted)
         {"the text NaN", "UPDATE TestResults SET a = 'NaN' WHERE b = 10", true, {0, 20, 30, 40}, 0, 1},
         {"the text abc in a double", "UPDATE TestResults SET b = 'abc' WHERE a = 0.003", false, {0, 10, 20, 40}, 0, 1},
         {"a number followed by text", "UPDATE TestResults SET b = '30 kPa' WHERE a = 0.003", true, {0, 10, 20, 40}, 0, 1},
-        {"both", "UPDATE TestResults SET [Point Number] = CASE WHEN b = 30 THEN 1 ELSE [Point Number] END, "
-                 "a = CASE WHEN b = 40 THEN -9e999 ELSE a END",
-         true, {0, 10, 20}, 1, 1},
-        {"every kind", "UPDATE TestResults SET [Point Number] = CASE WHEN b = 30 THEN 1 ELSE [Point Number] END, "
-                       "a = CASE WHEN b = 40 THEN 'x' WHEN b = 20 THEN 1e300 ELSE a END",
-         true, {0, 10}, 1, 1, 1},
+        {"both",
+         "UPDATE TestResults SET [Point Number] = CASE WHEN b = 30 THEN 1 ELSE [Point Number] END, "
+         "a = CASE WHEN b = 40 THEN -9e999 ELSE a END",
+         true,
+         {0, 10, 20},
+         1,
+         1},
+        {"every kind",
+         "UPDATE TestResults SET [Point Number] = CASE WHEN b = 30 THEN 1 ELSE [Point Number] END, "
+         "a = CASE WHEN b = 40 THEN 'x' WHEN b = 20 THEN 1e300 ELSE a END",
+         true,
+         {0, 10},
+         1,
+         1,
+         1},
     };
     const QString sql = QStringLiteral("SELECT * from TestResults WHERE TestID = ?order by [Point Number]");
     for (const auto& c : cases) {
@@ -520,11 +531,15 @@ TEST(OpenOrTell, AConnectionOrQueryThatFailsIsToldOnceWithItsReason)
     lx::Connection connection;
     EXPECT_TRUE(lx::openOrTell(connection, table.connection, QStringLiteral("The stored tests could not be opened.\r")));
     EXPECT_EQ(connection.State(), lx::adStateOpen);
-    EXPECT_TRUE(lx::queryOrTell(QStringLiteral("unused"), [&] { lx::Recordset rs; rs.Open(QStringLiteral("SELECT * FROM TestResults"), connection, lx::adOpenDynamic, lx::adLockUnspecified); }));
+    EXPECT_TRUE(lx::queryOrTell(QStringLiteral("unused"), [&] {
+        lx::Recordset rs;
+        rs.Open(QStringLiteral("SELECT * FROM TestResults"), connection, lx::adOpenDynamic, lx::adLockUnspecified);
+    }));
     EXPECT_TRUE(services.messages->msgBoxCalls.empty());
 
     lx::Connection missing;
-    EXPECT_FALSE(lx::openOrTell(missing, lx::ConnectionString::format(QStringLiteral("/nonexistent/points.db"), QStringLiteral("mobkel")),
+    EXPECT_FALSE(lx::openOrTell(missing,
+                                lx::ConnectionString::format(QStringLiteral("/nonexistent/points.db"), QStringLiteral("mobkel")),
                                 QStringLiteral("The stored tests could not be opened.\r")));
     EXPECT_NE(missing.State(), lx::adStateOpen);
     EXPECT_FALSE(lx::queryOrTell(QStringLiteral("The stored tests could not be read.\r"), [&] {

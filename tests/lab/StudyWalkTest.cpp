@@ -49,8 +49,8 @@ QStringList texts(const std::vector<lx::StudyValue>& values)
 TEST(StudyWalk, KeepsTheFirstDistinctValuesInStoredOrderAndSortsThemAscending)
 {
     // Eight distinct angles and a duplicate of 30 in between.
-    InfoTable table({{"A90", 90}, {"A15", 15}, {"A30", 30}, {"A30b", 30.4}, {"A00", 0}, {"A75", 75},
-                     {"A45", 45}, {"A60", 60}, {"A05", 5}});
+    InfoTable table(
+        {{"A90", 90}, {"A15", 15}, {"A30", 30}, {"A30b", 30.4}, {"A00", 0}, {"A75", 75}, {"A45", 45}, {"A60", 60}, {"A05", 5}});
     EXPECT_EQ(texts(table.walk(7, 0)), QStringList({"0=A00", "15=A15", "30=A30", "45=A45", "60=A60", "75=A75", "90=A90"}))
         << "the eighth value (5) is left out, the duplicate keeps the first test";
     EXPECT_EQ(texts(table.walk(5, 0)), QStringList({"0=A00", "15=A15", "30=A30", "75=A75", "90=A90"}));

@@ -39,7 +39,7 @@ const auto* const gui = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
 enum class Kind { Opaque, Transparent };
 
 struct Installed {
-    const char* path;  // as the windows write it
+    const char* path; // as the windows write it
     const char* format;
     int width, height;
     Kind kind;
@@ -117,8 +117,10 @@ int distinctColours(const QImage& img, int enough)
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
             const QRgb c = img.pixel(x, y);
-            if (qAlpha(c) >= 128) seen.insert(c | 0xff000000u);
-            if (seen.size() >= enough) return int(seen.size());
+            if (qAlpha(c) >= 128)
+                seen.insert(c | 0xff000000u);
+            if (seen.size() >= enough)
+                return int(seen.size());
         }
     return int(seen.size());
 }
@@ -127,7 +129,8 @@ bool anyTransparent(const QImage& img)
 {
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
-            if (qAlpha(img.pixel(x, y)) == 0) return true;
+            if (qAlpha(img.pixel(x, y)) == 0)
+                return true;
     return false;
 }
 
@@ -188,7 +191,7 @@ TEST(InstalledPictures, TheProgramIconHoldsThreeSizes)
 
 TEST(FormPictures, ToolbarHasOneSixteenPixelImagePerKey)
 {
-    const char* keys[] = {"New",      "Open", "Save", "Print", "Cut", "Copy", "Paste", "PrintWin", "PrintDoc", "Triaxial",
+    const char* keys[] = {"New",      "Open", "Save", "Print", "Cut",  "Copy", "Paste",  "PrintWin", "PrintDoc", "Triaxial",
                           "1DConsol", "DS",   "TTT",  "AT",    "CIDC", "CIUC", "DBSand", "DBGravel", "DBQuery"};
     QSet<QByteArray> distinct;
     for (const char* key : keys) {
@@ -303,7 +306,7 @@ TEST(TriaxialCellPicture, HotSpotsLieOnTheInletsAndTheSpecimen)
     ASSERT_FALSE(cell.isNull());
     // Painted scaled to 5640 x 6720 twips, so one pixel is 15 twips.
     auto at = [&](double xTwips, double yTwips) { return QColor(cell.pixel(int(xTwips / 15), int(yTwips / 15))); };
-    for (const QColor c : {at(625, 5550), at(4875, 5485)}) {  // cell-pressure and back-pressure inlets
+    for (const QColor c : {at(625, 5550), at(4875, 5485)}) { // cell-pressure and back-pressure inlets
         EXPECT_GT(c.red(), c.blue() + 40) << "a brass valve";
         EXPECT_LT(c.lightness(), 240);
     }

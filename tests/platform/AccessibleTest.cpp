@@ -31,8 +31,11 @@ TEST(ScreenReader, CaptionsAndMarkupAreSaidInPlainWords)
     const struct {
         const char* caption;
         const char* name;
-    } captions[] = {{"&Soil Type:", "Soil Type"}, {"Confining Pressure (kPa):", "Confining Pressure (kPa)"},
-                    {"Save && exit", "Save & exit"}, {"  Name  ", "Name"}, {"", ""}};
+    } captions[] = {{"&Soil Type:", "Soil Type"},
+                    {"Confining Pressure (kPa):", "Confining Pressure (kPa)"},
+                    {"Save && exit", "Save & exit"},
+                    {"  Name  ", "Name"},
+                    {"", ""}};
     for (const auto& c : captions)
         EXPECT_EQ(lx::captionName(QString::fromUtf8(c.caption)), QString::fromUtf8(c.name)) << c.caption;
     EXPECT_EQ(lx::plainText(QStringLiteral("<i>\u03C4</i><sub>oct</sub> (kPa)")), QStringLiteral("\u03C4oct (kPa)"));
@@ -121,7 +124,7 @@ TEST(ScreenReader, ABarIsHeardWithTheNumberItsBoxShows)
 
 TEST(ScreenReader, AChildWindowWithoutACaptionIsNamedByItsHeading)
 {
-    lx::installScreenReaderRules();   // before the window, as the program does
+    lx::installScreenReaderRules(); // before the window, as the program does
     QMdiArea area;
     auto* screen = new QWidget;
     screen->setAccessibleName(QStringLiteral("CIDC test: Ottawa sand"));
@@ -154,7 +157,7 @@ TEST(ScreenReader, AFocusedControlIsScrolledIntoView)
     const QRect at(far->mapTo(scroll->viewport(), QPoint(0, 0)), far->size());
     EXPECT_TRUE(scroll->viewport()->rect().contains(at));
 
-    QMdiArea area;   // scrolled by its bars, as the main window's is
+    QMdiArea area; // scrolled by its bars, as the main window's is
     area.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area.resize(300, 200);

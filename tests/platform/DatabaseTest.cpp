@@ -28,8 +28,8 @@ protected:
 
 TEST(ConnectionStringTest, ReadsEveryPartWhateverTheCaseOfItsKeys)
 {
-    const auto cs = ConnectionString::parse(
-        QStringLiteral("DBQ=/tmp/x/LXSandCIDC.lxr;Driver={Microsoft Access Driver (*.mdb)};Pwd=mobkel;"));
+    const auto cs =
+        ConnectionString::parse(QStringLiteral("DBQ=/tmp/x/LXSandCIDC.lxr;Driver={Microsoft Access Driver (*.mdb)};Pwd=mobkel;"));
     EXPECT_EQ(cs.path, u"/tmp/x/LXSandCIDC.lxr");
     EXPECT_EQ(cs.driver, u"Microsoft Access Driver (*.mdb)");
     EXPECT_EQ(cs.password, u"mobkel");
@@ -186,8 +186,8 @@ TEST_F(Database, ReadsTheReplayStatementInPointOrderWithFieldsByPositionAndName)
     Connection c;
     c.Open(ConnectionString::format(path, QStringLiteral("mobkel")));
     Recordset rs;
-    rs.Open(QStringLiteral("SELECT * from TestResults WHERE TestID = ") + u'\'' + QStringLiteral("bk-100") + u'\'' +
-                QStringLiteral("order by [Point Number]"),
+    rs.Open(QStringLiteral("SELECT * from TestResults WHERE TestID = ") + u'\'' + QStringLiteral("bk-100") + u'\''
+                + QStringLiteral("order by [Point Number]"),
             c, adOpenDynamic, adLockUnspecified);
     ASSERT_EQ(rs.RecordCount(), 301) << "text keys match without regard to case";
     int expected = 1;
@@ -210,14 +210,18 @@ TEST_F(Database, RunsTheStatementsOfTheTestWindowsAsWritten)
 {
     Connection c;
     c.Open(ConnectionString::format(path, QStringLiteral("mobkel")));
-    struct C { const char* sql; long rows; };
+    struct C {
+        const char* sql;
+        long rows;
+    };
     const C cases[] = {
         {"SELECT * FROM TestInfo WHERE ReferenceNumber =5", 1},
         {"SELECT * FROM TestInfo WHERE ReferenceNumber = 5.1 And [WaterContent(%)] BETWEEN 0 And 100", 0},
         {"SELECT * FROM TestInfo WHERE ReferenceNumber = 5 And [Sigma3 (kPa)] BETWEEN 50 And 150", 1},
         {"SELECT * from TestResults WHERE ReferenceNumber = 5 AND TestID = 'BK-100'order by [Point Number]", 301},
         {"SELECT * from TestResults WHERE ReferenceNumber = 5.1 AND TestID = 'BK-200'", 2},
-        {"SELECT DISTINCT [Reference Number], Reference, Date, [Soil Description] from Reference WHERE [Reference Number] = 5", 1},
+        {"SELECT DISTINCT [Reference Number], Reference, Date, [Soil Description] from Reference WHERE [Reference Number] = 5",
+         1},
     };
     for (const C& k : cases) {
         Recordset rs;
@@ -238,7 +242,8 @@ TEST_F(Database, NullAndTheTextNullAreBothMissing)
     ASSERT_EQ(rs.RecordCount(), 1);
     EXPECT_TRUE(rs.Fields(2).isMissing()) << "the text Null";
     EXPECT_EQ(rs.Fields(2).toDouble(), 0.0);
-    rs.Open(QStringLiteral("SELECT * FROM TestInfo WHERE TestID = ?"), c, adOpenDynamic, adLockUnspecified, {QStringLiteral("ot-050")});
+    rs.Open(QStringLiteral("SELECT * FROM TestInfo WHERE TestID = ?"), c, adOpenDynamic, adLockUnspecified,
+            {QStringLiteral("ot-050")});
     ASSERT_EQ(rs.RecordCount(), 1);
     EXPECT_TRUE(rs.Fields(2).isMissing()) << "a database null";
     EXPECT_FALSE(rs.Fields(3).isMissing());

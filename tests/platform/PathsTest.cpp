@@ -23,7 +23,8 @@ TEST(Paths, InstallPathsResolveBackslashesAndLetterCase)
     setInstallDir(dir.path());
     EXPECT_EQ(installPath(QStringLiteral("\\pictures\\icons\\LXicon.gif")), f.fileName());
     EXPECT_EQ(installPath(QStringLiteral("\\Pictures\\ICONS\\lxicon.GIF")), f.fileName());
-    EXPECT_EQ(installPath(QStringLiteral("/pictures/icons/missing.gif")), dir.filePath(QStringLiteral("pictures/icons/missing.gif")));
+    EXPECT_EQ(installPath(QStringLiteral("/pictures/icons/missing.gif")),
+              dir.filePath(QStringLiteral("pictures/icons/missing.gif")));
     setInstallDir(QString());
 }
 
@@ -48,7 +49,10 @@ struct Environment : ::testing::Test {
                 qputenv(name, value);
         }
     }
-    QStringList entries() const { return QDir(tmp.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot); }
+    QStringList entries() const
+    {
+        return QDir(tmp.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
 };
 
 using lx::testing::modeOf;
@@ -116,7 +120,8 @@ TEST_F(InstanceFolders, ATempFolderThatIsAFileIsToldSo)
         QString error;
     } cases[] = {
         {file, QStringLiteral("The temp folder %1 (named by TMPDIR) is a file, not a folder.").arg(file)},
-        {file + QStringLiteral("/tmp"), QStringLiteral("The temp folder %1/tmp (named by TMPDIR) cannot be reached (Not a directory).").arg(file)},
+        {file + QStringLiteral("/tmp"),
+         QStringLiteral("The temp folder %1/tmp (named by TMPDIR) cannot be reached (Not a directory).").arg(file)},
     };
     for (const auto& c : cases) {
         qputenv("TMPDIR", QFile::encodeName(c.tmpdir));
@@ -155,7 +160,7 @@ TEST_F(InstanceFolders, ThingsPlantedUnderInstanceNamesNeitherStopNorLoseAnythin
 
 TEST_F(InstanceFolders, FoldersOfEndedInstancesGoAtTheNextStartThoseOfRunningOnesStay)
 {
-    std::unique_ptr<InstanceFolder> runningFolder, crashedFolder;   // each child's own
+    std::unique_ptr<InstanceFolder> runningFolder, crashedFolder; // each child's own
     lx::testing::ForkedChild running([&] {
         runningFolder = InstanceFolder::create();
         return QFile::encodeName(runningFolder->path());

@@ -27,7 +27,7 @@ TEST(PictureBoxTest, TwipsByDefaultAndUserScalesWithYUpwards)
     box.resize(200, 100);
     EXPECT_DOUBLE_EQ(box.ScaleWidth(), 3000);
     EXPECT_DOUBLE_EQ(box.ScaleHeight(), 1500);
-    box.Scale(0, 10, 100, 0);   // x 0..100 left to right, y 0..10 bottom to top
+    box.Scale(0, 10, 100, 0); // x 0..100 left to right, y 0..10 bottom to top
     box.setBackColor(Qt::white);
     box.DrawWidth = 1;
     box.Line(0, 0, 100, 10, QBColor(12));
@@ -35,7 +35,7 @@ TEST(PictureBoxTest, TwipsByDefaultAndUserScalesWithYUpwards)
     const DrawOp& op = box.displayList().front();
     EXPECT_EQ(op.from, QPointF(0, 0));
     EXPECT_EQ(op.to, QPointF(100, 10));
-    EXPECT_EQ(op.toPixels.map(QPointF(0, 0)), QPointF(0, 100));   // bottom-left
+    EXPECT_EQ(op.toPixels.map(QPointF(0, 0)), QPointF(0, 100)); // bottom-left
     EXPECT_EQ(op.toPixels.map(QPointF(100, 10)), QPointF(200, 0));
     EXPECT_EQ(box.CurrentX, 100);
     EXPECT_EQ(box.CurrentY, 10);

@@ -80,7 +80,8 @@ TEST(ReadingOrder, AGroupIsOneBlockRowsHaveHalfALineOfToleranceAndBlocksSideBySi
     EXPECT_EQ(names(lx::tabStops(&f.form)), ReadingOrder);
     // Qt's own chain, which gives a window its first focus, follows the same order.
     QStringList chain;
-    for (QWidget* c = f.form.findChild<QWidget*>(QStringLiteral("leftTop")); chain.size() < ReadingOrder.size(); c = c->nextInFocusChain())
+    for (QWidget* c = f.form.findChild<QWidget*>(QStringLiteral("leftTop")); chain.size() < ReadingOrder.size();
+         c = c->nextInFocusChain())
         if (c->focusPolicy() & Qt::TabFocus)
             chain << c->objectName();
     EXPECT_EQ(chain, ReadingOrder);

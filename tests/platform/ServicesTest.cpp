@@ -14,7 +14,10 @@ using namespace lx;
 
 TEST(ServicesTest, PipeFiltersBecomeQtFilters)
 {
-    struct C { const char* pipe; const char* qt; };
+    struct C {
+        const char* pipe;
+        const char* qt;
+    };
     const C cases[] = {
         {"Database files (*.lxq)|*.lxq", "Database files (*.lxq)"},
         {"Rich Text Format|*.rtf|All files|*.*", "Rich Text Format (*.rtf);;All files (*.*)"},
@@ -82,7 +85,7 @@ TEST(ServicesTest, RealRandomSourceStaysInTheUnitInterval)
 
 namespace {
 class OnceForm : public QWidget {};
-}
+} // namespace
 
 TEST(ServicesTest, SingleInstanceIsMadeOnFirstUseAndForgottenWhenUnloaded)
 {
@@ -92,7 +95,7 @@ TEST(ServicesTest, SingleInstanceIsMadeOnFirstUseAndForgottenWhenUnloaded)
     SingleInstance<OnceForm>::unload();
     EXPECT_FALSE(SingleInstance<OnceForm>::exists());
     OnceForm* b = &SingleInstance<OnceForm>::get();
-    delete b;   // a window that closes itself with WA_DeleteOnClose
+    delete b; // a window that closes itself with WA_DeleteOnClose
     EXPECT_FALSE(SingleInstance<OnceForm>::exists());
 }
 
@@ -138,10 +141,10 @@ TEST(ServicesTest, FileDialogsStartInTheFolderLastChosenWhileItExistsElseHome)
     ASSERT_TRUE(dir.isValid());
     const QString week = dir.filePath(QStringLiteral("week 3"));
     lx::rememberFileDialogFolder(week + QStringLiteral("/points.txt"));
-    EXPECT_EQ(lx::fileDialogFolder(), home);   // not there (yet)
+    EXPECT_EQ(lx::fileDialogFolder(), home); // not there (yet)
     ASSERT_TRUE(QDir().mkdir(week));
     EXPECT_EQ(lx::fileDialogFolder(), week);
-    lx::rememberFileDialogFolder(QString());   // a cancelled dialog
+    lx::rememberFileDialogFolder(QString()); // a cancelled dialog
     EXPECT_EQ(lx::fileDialogFolder(), week);
     // Printing to a file proposes the same folder for a caption that names no file.
     EXPECT_EQ(lx::printFileProposal(QStringLiteral("Document 1")), week + QStringLiteral("/Document 1.pdf"));
@@ -158,7 +161,7 @@ TEST(ServicesTest, PrintingProposesAWritableFile)
     const QString readOnly = dir.filePath(QStringLiteral("locked"));
     ASSERT_TRUE(QDir().mkdir(readOnly));
     ASSERT_TRUE(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const bool locked = !QFileInfo(readOnly).isWritable();   // root writes anywhere
+    const bool locked = !QFileInfo(readOnly).isWritable(); // root writes anywhere
     const struct {
         QString docName;
         QString proposal;

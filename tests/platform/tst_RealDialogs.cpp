@@ -97,11 +97,14 @@ private slots:
         QCOMPARE(lx::fileDialogs().openFile({QStringLiteral("Open"), QStringLiteral("All Files (*.*)|*.*"), {}, 1}), opened);
         // A cancelled dialog leaves the folder as it was.
         answer(QString());
-        QVERIFY(lx::fileDialogs().saveFile({QStringLiteral("Save"), QStringLiteral("All Files (*.lxq)|*.lxq"), QStringLiteral("Smith_Ann.lxq"), 1})
-                    .isEmpty());
+        QVERIFY(
+            lx::fileDialogs()
+                .saveFile({QStringLiteral("Save"), QStringLiteral("All Files (*.lxq)|*.lxq"), QStringLiteral("Smith_Ann.lxq"), 1})
+                .isEmpty());
         QCOMPARE(nameShown, QStringLiteral("Smith_Ann.lxq"));
         answer(dir.filePath(QStringLiteral("Smith_Ann.lxq")));
-        QCOMPARE(lx::fileDialogs().saveFile({QStringLiteral("Save"), QStringLiteral("All Files (*.lxq)|*.lxq"), QStringLiteral("Smith_Ann.lxq"), 1}),
+        QCOMPARE(lx::fileDialogs().saveFile(
+                     {QStringLiteral("Save"), QStringLiteral("All Files (*.lxq)|*.lxq"), QStringLiteral("Smith_Ann.lxq"), 1}),
                  dir.filePath(QStringLiteral("Smith_Ann.lxq")));
         QCOMPARE(started, (QStringList{QDir::homePath(), dir.path(), dir.path()}));
     }
@@ -112,7 +115,9 @@ private slots:
             if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
                 dialog->reject();
         });
-        QVERIFY(lx::fileDialogs().openFile({QStringLiteral("Open Quiz"), QStringLiteral("Database files (*.lxq)|*.lxq"), {}, 1}).isEmpty());
+        QVERIFY(lx::fileDialogs()
+                    .openFile({QStringLiteral("Open Quiz"), QStringLiteral("Database files (*.lxq)|*.lxq"), {}, 1})
+                    .isEmpty());
     }
 
     void messageBoxAnswersYesNo()
@@ -123,7 +128,8 @@ private slots:
             QCOMPARE(box->text(), QStringLiteral("line one\nline two"));
             box->button(QMessageBox::No)->click();
         });
-        QCOMPARE(lx::messages().msgBox(QStringLiteral("line one\rline two"), lx::vbYesNo | lx::vbQuestion, QStringLiteral("Loa-mix")),
+        QCOMPARE(lx::messages().msgBox(QStringLiteral("line one\rline two"), lx::vbYesNo | lx::vbQuestion,
+                                       QStringLiteral("Loa-mix")),
                  int(lx::vbNo));
     }
 

@@ -15,7 +15,7 @@ namespace {
 struct BlockCase {
     int bank, n, start;
     int last;
-    std::vector<int> members;   // bank numbers in the block, ascending
+    std::vector<int> members; // bank numbers in the block, ascending
 };
 
 TEST(QuestionBlock, LastAndMembersWrapPastTheBank)
@@ -45,7 +45,7 @@ TEST(QuestionBlock, StartIsNeverTheLastBankQuestion)
     random.values = {0.0f, 0.999999f, 0.5f};
     EXPECT_EQ(DrawStart(20, random, 1), 1);
     EXPECT_EQ(DrawStart(20, random, 1), 19);
-    EXPECT_EQ(DrawStart(1, random, 1), 1);   // the only start a bank of one has
+    EXPECT_EQ(DrawStart(1, random, 1), 1); // the only start a bank of one has
 }
 
 TEST(QuestionBlock, TakeOrderSwapsWithThePartnersDrawn)
@@ -90,7 +90,7 @@ TEST_F(BankCut, EveryStretchWholeAfterEachSeparator)
     EXPECT_EQ(plain(cut[1].questionRtf), QStringLiteral("2. The second question with DATA: inside"));
     EXPECT_EQ(plain(cut[3].questionRtf), QStringLiteral("4. The fourth question"));
     EXPECT_EQ(plain(cut[0].optionRtf[0]), QStringLiteral("A: one a"));
-    EXPECT_EQ(plain(cut[2].optionRtf[0]), QStringLiteral("a: three a"));   // markers in any case
+    EXPECT_EQ(plain(cut[2].optionRtf[0]), QStringLiteral("a: three a")); // markers in any case
     EXPECT_EQ(plain(cut[3].optionRtf[3]), QStringLiteral("D: four d"));
     EXPECT_EQ(cut[0].topic, QStringLiteral("Topic1.htm"));
     EXPECT_EQ(cut[1].topic, QStringLiteral("Topic2.htm"));

@@ -76,7 +76,7 @@ TEST_F(QuizFileTest, DefaultNameHoldsNoPathCharacters)
 TEST_F(QuizFileTest, DefaultNameOfHostileNamesIsAFileNameThatShowsWhatItIs)
 {
     const QString longLast(300, u'L');
-    const QString e(u'\u00E9');                      // two bytes
+    const QString e(u'\u00E9'); // two bytes
     // One character of 18 bytes: three emoji and the joiners between them, which stay.
     const QString family = QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467");
     const struct {
@@ -86,7 +86,8 @@ TEST_F(QuizFileTest, DefaultNameOfHostileNamesIsAFileNameThatShowsWhatItIs)
     } cases[] = {
         {QStringLiteral("Smith\u202Eqxl."), QStringLiteral("exe"), QStringLiteral("Quiz_Smithqxl.exe.lxq")},
         {QStringLiteral("A\u2066B\u2069C\u200FD\u200B"), QStringLiteral("\uFEFFE\u00AD"), QStringLiteral("Quiz_ABCDE.lxq")},
-        {QStringLiteral("Tab\tBell\aForm\fVT\v"), QStringLiteral("Nl\nCr\rDel\x7F\u0085x"), QStringLiteral("Quiz_TabBellFormVTNlCrDelx.lxq")},
+        {QStringLiteral("Tab\tBell\aForm\fVT\v"), QStringLiteral("Nl\nCr\rDel\x7F\u0085x"),
+         QStringLiteral("Quiz_TabBellFormVTNlCrDelx.lxq")},
         {QStringLiteral("Line\u2028Para\u2029"), QStringLiteral(" "), QStringLiteral("Quiz_LinePara.lxq")},
         {QStringLiteral("\u202E"), QStringLiteral("\u0001"), QStringLiteral("Quiz_.lxq")},
         {QStringLiteral("Nguy\u1EC5n"), QStringLiteral("\u674E"), QStringLiteral("Quiz_Nguy\u1EC5n\u674E.lxq")},
@@ -96,7 +97,8 @@ TEST_F(QuizFileTest, DefaultNameOfHostileNamesIsAFileNameThatShowsWhatItIs)
         {QString(244, u'L'), e, QStringLiteral("Quiz_") + QString(244, u'L') + e + QStringLiteral(".lxq")},
         {QString(229, u'L'), family, QStringLiteral("Quiz_") + QString(229, u'L') + QStringLiteral(".lxq")},
         {QString(228, u'L'), family, QStringLiteral("Quiz_") + QString(228, u'L') + family + QStringLiteral(".lxq")},
-        {QString(245, u'L') + QStringLiteral(" x"), QString(), QStringLiteral("Quiz_") + QString(245, u'L') + QStringLiteral(".lxq")},
+        {QString(245, u'L') + QStringLiteral(" x"), QString(),
+         QStringLiteral("Quiz_") + QString(245, u'L') + QStringLiteral(".lxq")},
     };
     for (const auto& c : cases) {
         const QString name = DefaultQuizFileName(c.last, c.first);
@@ -118,8 +120,13 @@ TEST_F(QuizFileTest, NewFileCarriesTheUserAndAFailedOneLeavesTheOldFile)
     EXPECT_EQ(valueOf(QStringLiteral("SELECT COUNT(*) FROM UserInfo")).toInt(), 1);
 
     // A master that cannot be read, and a folder that does not exist, change nothing.
-    const QByteArray before = [&] { QFile f(target); f.open(QIODevice::ReadOnly); return f.readAll(); }();
-    EXPECT_FALSE(CreateQuizFile(master + QStringLiteral(".gone"), target, QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("p"), &why));
+    const QByteArray before = [&] {
+        QFile f(target);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    EXPECT_FALSE(CreateQuizFile(master + QStringLiteral(".gone"), target, QStringLiteral("B"), QStringLiteral("C"),
+                                QStringLiteral("p"), &why));
     EXPECT_FALSE(CreateQuizFile(master, world.student.filePath(QStringLiteral("no/such/dir/x.lxq")), QStringLiteral("B"),
                                 QStringLiteral("C"), QStringLiteral("p"), &why));
     QFile f(target);
@@ -153,11 +160,15 @@ TEST_F(QuizFileTest, AttemptIsSavedWhole)
     const AttemptScore s = SaveAttempt(score, 301, attempt);
     EXPECT_EQ(s.attempted, 2);
     EXPECT_EQ(s.correct, 1);
-    EXPECT_EQ(valueOf(QStringLiteral("SELECT AttemptsUsed || ',' || LastStart || ',' || LastAttempted || ',' || CAST(LastCorrect AS INTEGER) "
-                                     "FROM QuizInfo WHERE QuizID = 301")).toString(),
+    EXPECT_EQ(valueOf(
+                  QStringLiteral(
+                      "SELECT AttemptsUsed || ',' || LastStart || ',' || LastAttempted || ',' || CAST(LastCorrect AS INTEGER) "
+                      "FROM QuizInfo WHERE QuizID = 301"))
+                  .toString(),
               QStringLiteral("1,2,2,1"));
     EXPECT_EQ(valueOf(QStringLiteral("SELECT group_concat(DisplayOrder || CorrectOption || ChosenOption, ' ') FROM "
-                                     "(SELECT * FROM QuestionSeq WHERE QuizID = 301 ORDER BY Slot)")).toString(),
+                                     "(SELECT * FROM QuestionSeq WHERE QuizID = 301 ORDER BY Slot)"))
+                  .toString(),
               QStringLiteral("133 214 020"));
 }
 
@@ -167,7 +178,8 @@ TEST_F(QuizFileTest, SaveFailingPartWayLeavesTheFileAsItWas)
     lx::Connection score;
     score.Open(basGlobal::QuizFileConnection);
     // The slots are written first; the progress row then fails.
-    score.ExecuteNonQuery(QStringLiteral("CREATE TRIGGER full BEFORE UPDATE ON QuizInfo BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    score.ExecuteNonQuery(
+        QStringLiteral("CREATE TRIGGER full BEFORE UPDATE ON QuizInfo BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
     const QString slotsSql = QStringLiteral("SELECT group_concat(DisplayOrder || CorrectOption || ChosenOption, ' ') FROM "
                                             "(SELECT * FROM QuestionSeq WHERE QuizID = 301 ORDER BY Slot)");
     const QString before = valueOf(slotsSql).toString();
@@ -187,15 +199,15 @@ TEST_F(QuizFileTest, ScoreSheetTextsAndTotals)
     EXPECT_TRUE(WriteScoreTotals(basGlobal::QuizFileConnection, sheet));
     ASSERT_EQ(sheet.lines.size(), 8u);
     EXPECT_EQ(sheet.lines[0].quizId, 100);
-    const ScoreLine& graded = sheet.lines[4];   // 211
+    const ScoreLine& graded = sheet.lines[4]; // 211
     EXPECT_EQ(graded.quizId, 211);
     EXPECT_EQ(graded.correct, QStringLiteral("0.8"));
     EXPECT_EQ(graded.score, QStringLiteral(" .8 / 1"));
-    const ScoreLine& fresh = sheet.lines[6];    // 301: 3 asked, 2 marks
+    const ScoreLine& fresh = sheet.lines[6]; // 301: 3 asked, 2 marks
     EXPECT_EQ(fresh.asked, QStringLiteral("3"));
     EXPECT_EQ(fresh.attempted, QStringLiteral("0"));
     EXPECT_EQ(fresh.score, QStringLiteral(" 0 / 6"));
-    EXPECT_EQ(sheet.lines[7].score, QStringLiteral(" 2 / 6"));   // 302: 1 correct, 2 marks
+    EXPECT_EQ(sheet.lines[7].score, QStringLiteral(" 2 / 6")); // 302: 1 correct, 2 marks
     EXPECT_TRUE(sheet.userName.isEmpty());
     // 0.8 + 2; maxima 1+3+0+3+1+1+6+6.
     EXPECT_EQ(sheet.finalScore, QStringLiteral("Final Score =  2.8 / 21"));
@@ -210,7 +222,9 @@ TEST_F(QuizFileTest, CreditFor212AddsOneAttemptAndPressesQuiz202)
     basGlobal::Hooks().pressQuizButton = [&](int n) { pressed.push_back(n); };
     EXPECT_EQ(lx::ActivityCredit(lx::activities::TriaxialShear), lx::CreditResult::Credited);
     basGlobal::Hooks().pressQuizButton = {};
-    EXPECT_EQ(valueOf(QStringLiteral("SELECT AttemptsUsed || ',' || LastAttempted || ',' || LastCorrect FROM QuizInfo WHERE QuizID = 212")).toString(),
+    EXPECT_EQ(valueOf(QStringLiteral(
+                          "SELECT AttemptsUsed || ',' || LastAttempted || ',' || LastCorrect FROM QuizInfo WHERE QuizID = 212"))
+                  .toString(),
               QStringLiteral("1,1,1.0"));
     EXPECT_EQ(pressed, std::vector<int>{202});
     const ScoreSheet sheet = ReadScoreSheet(basGlobal::QuizFileConnection);
@@ -268,7 +282,8 @@ TEST_F(QuizFileTest, RowsWithNumbersNoQuizHoldsOrThatContradictEachOtherAreRefus
         // Numbers that contradict each other: more than the 3 questions asked.
         {"LastCorrect = 10, LastAttempted = 2", "The number of correct answers is 10, more than the 3 questions asked."},
         {"LastAttempted = 4", "The number of questions attempted is 4, more than the 3 questions asked."},
-        {"QuestionsAsked = 0, LastAttempted = 1, LastCorrect = 1", "The number of questions attempted is 1, more than the 0 questions asked."},
+        {"QuestionsAsked = 0, LastAttempted = 1, LastCorrect = 1",
+         "The number of questions attempted is 1, more than the 0 questions asked."},
         {"LastAttempted = 1, LastCorrect = 2", "The number of correct answers is 2, more than the 1 questions attempted."},
         // A quiz whose order cannot be drawn from its bank of 4, or past its 3 attempts.
         {"BankSize = 2", "The number of questions asked is 3, more than the 2 questions in its bank."},
@@ -313,7 +328,8 @@ TEST_F(QuizFileTest, RowsAtTheirLimitsAndActivitiesAreRead)
         world.openStudentFile();
         lx::Connection score;
         score.Open(basGlobal::QuizFileConnection);
-        score.ExecuteNonQuery(QStringLiteral("UPDATE QuizInfo SET %1 WHERE QuizID = %2").arg(QString::fromLatin1(c.set)).arg(c.quiz));
+        score.ExecuteNonQuery(
+            QStringLiteral("UPDATE QuizInfo SET %1 WHERE QuizID = %2").arg(QString::fromLatin1(c.set)).arg(c.quiz));
         QuizRow row;
         QString why;
         EXPECT_EQ(ReadQuizRow(score, c.quiz, row, &why), RowRead::Read) << c.set << ": " << why.toStdString();
@@ -328,8 +344,8 @@ TEST_F(QuizFileTest, RowsTheProgramWritesAreTakenAndOthersRefusedWithTheirFault)
     const struct {
         int quiz;
         const char* set;
-        const char* fault;      // nullptr: accepted
-        const char* correct;    // the sheet's text, when accepted
+        const char* fault;   // nullptr: accepted
+        const char* correct; // the sheet's text, when accepted
     } cases[] = {
         // Six "Move on"s take the isotropic-consolidation grade below 0.
         {211, "AttemptsUsed = 6, LastAttempted = 1, LastCorrect = -0.4", nullptr, "-0.4"},
@@ -338,22 +354,28 @@ TEST_F(QuizFileTest, RowsTheProgramWritesAreTakenAndOthersRefusedWithTheirFault)
         {212, "AttemptsUsed = 40, LastAttempted = 1, LastCorrect = 1", nullptr, "1"},
         {301, "AttemptsUsed = 3, LastStart = 4, LastAttempted = 3, LastCorrect = 2", nullptr, "2"},
         // Only the graded activity holds a grade; a quiz counts whole answers.
-        {212, "LastAttempted = 1, LastCorrect = -0.4", "The number of correct answers is -0.4; a quiz allows whole numbers from 0 to 10.", nullptr},
-        {301, "LastAttempted = 2, LastCorrect = 1.5", "The number of correct answers is 1.5; a quiz allows whole numbers from 0 to 10.", nullptr},
+        {212, "LastAttempted = 1, LastCorrect = -0.4",
+         "The number of correct answers is -0.4; a quiz allows whole numbers from 0 to 10.", nullptr},
+        {301, "LastAttempted = 2, LastCorrect = 1.5",
+         "The number of correct answers is 1.5; a quiz allows whole numbers from 0 to 10.", nullptr},
         {211, "LastAttempted = 1, LastCorrect = 0.55",
          "The number of correct answers is 0.55; a quiz allows numbers of one decimal from -1000000 to 10.", nullptr},
         {211, "LastAttempted = 1, LastCorrect = -2e6",
          "The number of correct answers is -2000000; a quiz allows numbers of one decimal from -1000000 to 10.", nullptr},
         // Quiz 100 in the shape of an activity (no attempt limit, no bank) is still a quiz.
-        {100, "MaxAttempts = 0, BankSize = 0, AttemptsUsed = 7, QuestionsAsked = 10, LastAttempted = 10, LastCorrect = 10, "
-              "MarksPerQuestion = 1000, LastStart = 0",
+        {100,
+         "MaxAttempts = 0, BankSize = 0, AttemptsUsed = 7, QuestionsAsked = 10, LastAttempted = 10, LastCorrect = 10, "
+         "MarksPerQuestion = 1000, LastStart = 0",
          "The number of questions asked is 10, more than the 0 questions in its bank.", nullptr},
         {100, "MaxAttempts = 0, BankSize = 0, QuestionsAsked = 0, AttemptsUsed = 7, LastStart = 0",
          "The number of attempts used is 7, more than the 0 attempts allowed.", nullptr},
         // Text and empty values are no numbers.
-        {301, "LastCorrect = 'abc'", "The number of correct answers is the text 'abc'; a quiz allows whole numbers from 0 to 10.", nullptr},
-        {211, "LastCorrect = 'NaN'", "The number of correct answers is the text 'NaN'; a quiz allows numbers of one decimal", nullptr},
-        {212, "AttemptsUsed = NULL", "The number of attempts used is empty; a quiz allows whole numbers from 0 to 1000000000.", nullptr},
+        {301, "LastCorrect = 'abc'", "The number of correct answers is the text 'abc'; a quiz allows whole numbers from 0 to 10.",
+         nullptr},
+        {211, "LastCorrect = 'NaN'", "The number of correct answers is the text 'NaN'; a quiz allows numbers of one decimal",
+         nullptr},
+        {212, "AttemptsUsed = NULL", "The number of attempts used is empty; a quiz allows whole numbers from 0 to 1000000000.",
+         nullptr},
         {301, "MarksPerQuestion = '2 marks'", "The number of marks per question is the text '2 marks';", nullptr},
     };
     for (const auto& c : cases) {
@@ -361,10 +383,12 @@ TEST_F(QuizFileTest, RowsTheProgramWritesAreTakenAndOthersRefusedWithTheirFault)
         {
             lx::Connection score;
             score.Open(basGlobal::QuizFileConnection);
-            score.ExecuteNonQuery(QStringLiteral("UPDATE QuizInfo SET %1 WHERE QuizID = %2").arg(QString::fromLatin1(c.set)).arg(c.quiz));
+            score.ExecuteNonQuery(
+                QStringLiteral("UPDATE QuizInfo SET %1 WHERE QuizID = %2").arg(QString::fromLatin1(c.set)).arg(c.quiz));
         }
         const ScoreSheet sheet = ReadScoreSheet(basGlobal::QuizFileConnection);
-        const auto line = std::find_if(sheet.lines.begin(), sheet.lines.end(), [&](const ScoreLine& l) { return l.quizId == c.quiz; });
+        const auto line =
+            std::find_if(sheet.lines.begin(), sheet.lines.end(), [&](const ScoreLine& l) { return l.quizId == c.quiz; });
         ASSERT_NE(line, sheet.lines.end()) << c.set;
         if (c.fault) {
             EXPECT_TRUE(line->refused.startsWith(QString::fromLatin1(c.fault))) << c.set << ": " << line->refused.toStdString();
@@ -387,7 +411,8 @@ TEST_F(QuizFileTest, RowsTheProgramWritesAreTakenAndOthersRefusedWithTheirFault)
             EXPECT_TRUE(scripted.messages->msgBoxCalls.empty()) << c.set;
             EXPECT_EQ(pressed, std::vector<int>{202}) << c.set;
             EXPECT_EQ(ReadScoreSheet(basGlobal::QuizFileConnection).lines[c.quiz == 211 ? 4 : 5].correct,
-                      c.quiz == GradedActivityId ? QStringLiteral("-0.6") : QStringLiteral("1")) << c.set;
+                      c.quiz == GradedActivityId ? QStringLiteral("-0.6") : QStringLiteral("1"))
+                << c.set;
             continue;
         }
         EXPECT_EQ(result, lx::CreditResult::Failed) << c.set;
@@ -395,7 +420,8 @@ TEST_F(QuizFileTest, RowsTheProgramWritesAreTakenAndOthersRefusedWithTheirFault)
         EXPECT_EQ(lx::testing::readAll(path), before) << c.set;
         ASSERT_EQ(scripted.messages->msgBoxCalls.size(), 1u) << c.set;
         const QString shown = scripted.messages->msgBoxCalls.front().text;
-        EXPECT_TRUE(shown.contains(QStringLiteral("Its row for this activity holds numbers no quiz can have"))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("Its row for this activity holds numbers no quiz can have")))
+            << shown.toStdString();
         EXPECT_TRUE(shown.endsWith(u'(' + line->refused + u')')) << shown.toStdString();
         // The file itself is fine: nothing of read-only, moved or another kind of file.
         EXPECT_FALSE(shown.contains(QStringLiteral("read-only"))) << shown.toStdString();
@@ -446,7 +472,8 @@ TEST_F(QuizFileTest, AFileThatCannotBeWrittenShowsItsSheetAndIsFoundOutAtOnce)
         if (line == "!threw: 'unable to open database file'" || line.startsWith("!rights"))
             GTEST_SKIP() << "the temp folder is out of an ordinary user's reach: " << line.constData();
         const bool writable = QByteArray(c.label) == "writable";
-        EXPECT_EQ(line.toStdString(), std::string("Final Score =  2.8 / 21") + (writable ? "|wrote|can save" : "|kept|cannot save"))
+        EXPECT_EQ(line.toStdString(),
+                  std::string("Final Score =  2.8 / 21") + (writable ? "|wrote|can save" : "|kept|cannot save"))
             << c.label;
         if (!writable) {
             EXPECT_EQ(readAll(path), before) << c.label;
@@ -512,7 +539,8 @@ TEST_F(QuizFileTest, ADamagedFileIsNamedAsSuchAndNotAsAPasswordProblem)
         } catch (const lx::DatabaseError& e) {
             text = QuizFileErrorText(e, basGlobal::QuizFileConnection);
         }
-        EXPECT_EQ(text.toStdString(), QStringLiteral("'%1' is damaged or is not a quiz file.").arg(path).toStdString()) << c.label;
+        EXPECT_EQ(text.toStdString(), QStringLiteral("'%1' is damaged or is not a quiz file.").arg(path).toStdString())
+            << c.label;
         EXPECT_FALSE(CanSaveToQuizFile(basGlobal::QuizFileConnection, &text)) << c.label;
         EXPECT_FALSE(text.contains(QStringLiteral("password"))) << c.label;
     }

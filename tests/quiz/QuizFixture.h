@@ -29,20 +29,23 @@ inline void packFixture(const QString& name, const QString& password, const QStr
 struct QuizWorld {
     QTemporaryDir install;
     QTemporaryDir temp;
-    QTemporaryDir student;   // where the student keeps files
+    QTemporaryDir student; // where the student keeps files
 
     QuizWorld()
     {
         packFixture(QStringLiteral("QuizFile"), QStringLiteral("tarvinduso"),
-                               install.filePath(QStringLiteral("QuizTemplate.lxq")));
+                    install.filePath(QStringLiteral("QuizTemplate.lxq")));
         QDir(install.path()).mkpath(QStringLiteral("Resources"));
         packFixture(QStringLiteral("QuizResource"), QStringLiteral("mobkel"),
-                               install.filePath(QStringLiteral("Resources/QuizResource.lxr")));
+                    install.filePath(QStringLiteral("Resources/QuizResource.lxr")));
         for (int id : {100, 201, 202, 203, 301, 302})
-            QFile::copy(fixtures() + QStringLiteral("/Bank4.rtf"), install.filePath(QStringLiteral("Resources/Quiz%1.rtf").arg(id)));
+            QFile::copy(fixtures() + QStringLiteral("/Bank4.rtf"),
+                        install.filePath(QStringLiteral("Resources/Quiz%1.rtf").arg(id)));
         QFile::copy(install.filePath(QStringLiteral("QuizTemplate.lxq")), temp.filePath(QStringLiteral("QuizTemplate.lxq")));
-        QFile::copy(install.filePath(QStringLiteral("Resources/QuizResource.lxr")), temp.filePath(QStringLiteral("QuizResource.lxr")));
-        QFile::setPermissions(temp.filePath(QStringLiteral("QuizTemplate.lxq")), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::copy(install.filePath(QStringLiteral("Resources/QuizResource.lxr")),
+                    temp.filePath(QStringLiteral("QuizResource.lxr")));
+        QFile::setPermissions(temp.filePath(QStringLiteral("QuizTemplate.lxq")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         lx::setInstallDir(install.path());
         basGlobal::TempPath = temp.path() + u'/';
         basGlobal::QuizResourceConnection = lx::testing::connectionTo(basGlobal::TempPath + QStringLiteral("QuizResource.lxr"));

@@ -28,7 +28,8 @@ int main(int argc, char** argv)
         const QString install = QString::fromLocal8Bit(argv[3]);
         lx::setInstallDir(install);
         QFile::remove(world.temp.filePath(QStringLiteral("QuizResource.lxr")));
-        QFile::copy(install + QStringLiteral("/Resources/QuizResource.lxr"), world.temp.filePath(QStringLiteral("QuizResource.lxr")));
+        QFile::copy(install + QStringLiteral("/Resources/QuizResource.lxr"),
+                    world.temp.filePath(QStringLiteral("QuizResource.lxr")));
         const QString mine = world.student.filePath(QStringLiteral("mine.lxq"));
         QFile::copy(install + QStringLiteral("/QuizTemplate.lxq"), mine);
         QFile::setPermissions(mine, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

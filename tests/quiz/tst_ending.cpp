@@ -45,7 +45,7 @@ namespace {
 class Terminator : public QObject {
 public:
     int questions = 0;
-    QString folder;   // the folder of working copies while the question showed
+    QString folder; // the folder of working copies while the question showed
     QStringList shownAfter;
 
 protected:
@@ -71,7 +71,7 @@ protected:
 // What the row's program is told (environment) and reports (lines "key value" on its output).
 constexpr char CaseVariable[] = "LOAMIX_ENDING_CASE";
 constexpr char ScoreFileVariable[] = "LOAMIX_ENDING_SCORE_FILE";
-constexpr char ByExitVariable[] = "LOAMIX_ENDING_BY_EXIT";   // File > Exit, not SIGTERM
+constexpr char ByExitVariable[] = "LOAMIX_ENDING_BY_EXIT"; // File > Exit, not SIGTERM
 
 // A run of each kind, started as a student starts it, and the QuizInfo row it credits.
 struct Road {
@@ -116,10 +116,11 @@ bool startDirectShearStudy() { return lx::testing::roads::directShearStudy(*basG
 // The cube (kind 0) or the hollow cylinder (kind 1).
 bool startTrueTriaxialKind(int kind)
 {
-    frmTTT* setup = kind == 0 ? lx::testing::roads::trueTriaxialReady(*basGlobal::MainForm, 0, QStringLiteral("San Francisco Bay Mud"),
-                                                                      QStringLiteral("0"), QStringLiteral("0.25"))
-                              : lx::testing::roads::trueTriaxialReady(*basGlobal::MainForm, 1, QStringLiteral("Edga Plastic Kaolin"),
-                                                                      QStringLiteral("45"), QStringLiteral("0.5"));
+    frmTTT* setup = kind == 0
+                        ? lx::testing::roads::trueTriaxialReady(*basGlobal::MainForm, 0, QStringLiteral("San Francisco Bay Mud"),
+                                                                QStringLiteral("0"), QStringLiteral("0.25"))
+                        : lx::testing::roads::trueTriaxialReady(*basGlobal::MainForm, 1, QStringLiteral("Edga Plastic Kaolin"),
+                                                                QStringLiteral("45"), QStringLiteral("0.5"));
     if (!setup)
         return false;
     const int before = basGlobal::MainForm->mdiArea->subWindowList().size();
@@ -133,7 +134,8 @@ bool startHollowCylinder() { return startTrueTriaxialKind(1); }
 
 bool startTrueTriaxialStudy()
 {
-    dlgTTT_HCT_param* study = lx::testing::roads::trueTriaxialStudy(*basGlobal::MainForm, 0, QStringLiteral("San Francisco Bay Mud"));
+    dlgTTT_HCT_param* study =
+        lx::testing::roads::trueTriaxialStudy(*basGlobal::MainForm, 0, QStringLiteral("San Francisco Bay Mud"));
     return study && study->cmdCreate_Click() != nullptr;
 }
 
@@ -186,7 +188,9 @@ int runRoad(const Road& road, const QString& scoreFile, bool byExit)
         if (!box || !box->isVisible())
             return;
         const QString title = box->lblTitle->text();
-        const int button = title == QStringLiteral("Quiz Option") ? (create ? 2 : 3) : title == QStringLiteral("Confirm User Info") ? 2 : 1;
+        const int button = title == QStringLiteral("Quiz Option")         ? (create ? 2 : 3)
+                           : title == QStringLiteral("Confirm User Info") ? 2
+                                                                          : 1;
         QTest::mouseClick(box->cmdResponse[size_t(button - 1)], Qt::LeftButton);
     });
     answer->start();
@@ -350,7 +354,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (const QByteArray name = qgetenv(CaseVariable); !name.isEmpty()) {
         const Road* road = roadNamed(name);
-        return road ? runRoad(*road, QString::fromLocal8Bit(qgetenv(ScoreFileVariable)), qEnvironmentVariableIsSet(ByExitVariable)) : 2;
+        return road
+                   ? runRoad(*road, QString::fromLocal8Bit(qgetenv(ScoreFileVariable)), qEnvironmentVariableIsSet(ByExitVariable))
+                   : 2;
     }
     tst_ending test;
     return QTest::qExec(&test, argc, argv);

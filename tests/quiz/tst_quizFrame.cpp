@@ -41,15 +41,18 @@ private slots:
     {
         fixture::InstallTree tree;
         QFile::remove(tree.sourceOf(QStringLiteral("QuizTemplate.lxq")));
-        quizfixture::packFixture(QStringLiteral("QuizFile"), QStringLiteral("tarvinduso"), tree.sourceOf(QStringLiteral("QuizTemplate.lxq")));
+        quizfixture::packFixture(QStringLiteral("QuizFile"), QStringLiteral("tarvinduso"),
+                                 tree.sourceOf(QStringLiteral("QuizTemplate.lxq")));
         QFile::remove(tree.sourceOf(QStringLiteral("QuizResource.lxr")));
-        quizfixture::packFixture(QStringLiteral("QuizResource"), QStringLiteral("mobkel"), tree.sourceOf(QStringLiteral("QuizResource.lxr")));
-        QVERIFY(QFile::copy(quizfixture::fixtures() + QStringLiteral("/Bank4.rtf"), tree.install.filePath(QStringLiteral("Resources/Quiz100.rtf"))));
+        quizfixture::packFixture(QStringLiteral("QuizResource"), QStringLiteral("mobkel"),
+                                 tree.sourceOf(QStringLiteral("QuizResource.lxr")));
+        QVERIFY(QFile::copy(quizfixture::fixtures() + QStringLiteral("/Bank4.rtf"),
+                            tree.install.filePath(QStringLiteral("Resources/Quiz100.rtf"))));
         QTemporaryDir student;
         const QString mine = student.filePath(QStringLiteral("Quiz_SmithAnn.lxq"));
 
         lx::testing::ScriptedServices s;
-        s.messages->msgsAnswers = {2, 2};   // Create; Save
+        s.messages->msgsAnswers = {2, 2}; // Create; Save
         s.files->answers = {mine};
         quizfixture::onDialog([](dlgAddQuizInfo& dialog) {
             dlgAddQuizInfo* d = &dialog;

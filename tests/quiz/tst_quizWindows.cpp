@@ -109,7 +109,8 @@ private slots:
         scripted->files->answers = {other, world->student.filePath(QStringLiteral("missing.lxq"))};
         QVERIFY(!quiz::QuizOption());
         QCOMPARE(scripted->messages->msgBoxCalls.size(), size_t(2));
-        QCOMPARE(scripted->messages->msgBoxCalls[0].text, QStringLiteral("The selected File is not a Quiz File.\rPlease select another file."));
+        QCOMPARE(scripted->messages->msgBoxCalls[0].text,
+                 QStringLiteral("The selected File is not a Quiz File.\rPlease select another file."));
         QCOMPARE(scripted->messages->msgBoxCalls[0].style, lx::vbCritical);
         QVERIFY(basGlobal::QuizFileConnection.isEmpty());
     }
@@ -117,13 +118,13 @@ private slots:
     void optionRegistersIntoANewFileAndLogsInLater()
     {
         // Create: the working copy of the master opens in register mode.
-        scripted->messages->msgsAnswers = {2, 2};   // Create; Save
+        scripted->messages->msgsAnswers = {2, 2}; // Create; Save
         const QString target = world->student.filePath(QStringLiteral("Quiz_SmithAnn.lxq"));
         scripted->files->answers = {target};
         onDialog([](dlgAddQuizInfo& d) {
             QVERIFY(!d.loginMode());
             QVERIFY(d.txtPasswordConfirm->isVisibleTo(&d));
-            QTest::keyClick(d.txtLastName, Qt::Key_Return);   // Enter in a name box does nothing
+            QTest::keyClick(d.txtLastName, Qt::Key_Return); // Enter in a name box does nothing
             QVERIFY(d.isVisible());
             d.txtLastName->setText(QStringLiteral("Smith"));
             d.txtFirstName->setText(QStringLiteral("Ann"));
@@ -134,7 +135,7 @@ private slots:
             QVERIFY(d.txtPasswordConfirm->text().isEmpty());
             d.txtPassword->setText(QStringLiteral("pw1"));
             d.txtPasswordConfirm->setText(QStringLiteral("pw1"));
-            QTest::keyClick(d.txtPasswordConfirm, Qt::Key_Return);   // Enter is OK
+            QTest::keyClick(d.txtPasswordConfirm, Qt::Key_Return); // Enter is OK
         });
         QVERIFY(quiz::QuizOption());
         QCOMPARE(scripted->messages->msgBoxCalls.size(), size_t(1));
@@ -154,7 +155,7 @@ private slots:
         const QString othersLeftover = world->student.filePath(QStringLiteral(".Quiz_LeeBo.lxq.loamix-00000000k3j2h.tmp"));
         QVERIFY(QFile::copy(target, leftover) && QFile::copy(target, othersLeftover));
         scripted->messages->msgBoxCalls.clear();
-        scripted->messages->msgsAnswers = {1, 1};   // Open; the welcome
+        scripted->messages->msgsAnswers = {1, 1}; // Open; the welcome
         scripted->files->answers = {target};
         onDialog([](dlgAddQuizInfo& d) {
             QVERIFY(d.loginMode());
@@ -239,7 +240,7 @@ private slots:
     {
         // Create from a master that is gone: the message, the dialog stays, nothing changes.
         QFile::remove(world->install.filePath(QStringLiteral("QuizTemplate.lxq")));
-        scripted->messages->msgsAnswers = {2, 2, 3};   // Create; Save; then Disable after Cancel
+        scripted->messages->msgsAnswers = {2, 2, 3}; // Create; Save; then Disable after Cancel
         scripted->files->answers = {world->student.filePath(QStringLiteral("new.lxq"))};
         onDialog([](dlgAddQuizInfo& d) {
             d.txtLastName->setText(QStringLiteral("Smith"));
@@ -333,13 +334,13 @@ private slots:
         scripted->random->values = {0.5f, 0.0f, 0.0f, 0.0f};
         frmQuiz* w = press(301);
         QVERIFY(w);
-        QVERIFY(scripted->messages->msgsCalls.empty());   // a first attempt asks nothing
+        QVERIFY(scripted->messages->msgsCalls.empty()); // a first attempt asks nothing
         QVERIFY(!browser->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Quiz - 301"));
         QCOMPARE(w->lblDone->text(), QStringLiteral("Save quiz and exit"));
         QCOMPARE(w->start(), 2);
         QCOMPARE(w->displayOrder(), (std::vector<int>{2, 0, 1}));
-        QCOMPARE(w->key(0), 3);   // bank question 3
+        QCOMPARE(w->key(0), 3); // bank question 3
         QCOMPARE(w->key(1), 4);
         QCOMPARE(w->key(2), 2);
         QCOMPARE(w->topic(0), QStringLiteral("Topic3.htm"));
@@ -352,27 +353,31 @@ private slots:
         w->ShowQuestion(4);
         QCOMPARE(w->current(), 1);
 
-        QTest::mouseClick(w->rtfAnsOption[2][0]->viewport(), Qt::LeftButton);   // C on question 1: right
+        QTest::mouseClick(w->rtfAnsOption[2][0]->viewport(), Qt::LeftButton); // C on question 1: right
         QVERIFY(w->OptAns[2][0]->isChecked());
         QTest::mouseClick(w->lblNext, Qt::LeftButton);
         QCOMPARE(w->lblQuestion[0]->palette().color(QPalette::Window), frmQuiz::Colours[1]);
-        QTest::mouseClick(w->OptAns[0][1], Qt::LeftButton);                       // A on question 2: wrong
+        QTest::mouseClick(w->OptAns[0][1], Qt::LeftButton); // A on question 2: wrong
         QTest::mouseClick(w->lblNext, Qt::LeftButton);
         QVERIFY(!w->lblNext->isEnabled());
         QTest::mouseClick(w->OptAns[1][2], Qt::LeftButton);
-        QTest::mouseClick(w->lblClearSelection, Qt::LeftButton);                  // question 3 left blank
+        QTest::mouseClick(w->lblClearSelection, Qt::LeftButton); // question 3 left blank
         QVERIFY(!w->OptAns[1][2]->isChecked());
         QTest::mouseClick(w->lblReadTopic, Qt::LeftButton);
         QCOMPARE(scripted->help->shown.back().topic, QStringLiteral("html\\Topic2.htm"));
 
-        scripted->messages->msgsAnswers = {1};   // Review
+        scripted->messages->msgsAnswers = {1}; // Review
         QTest::mouseClick(w->lblDone, Qt::LeftButton);
         QCOMPARE(scripted->messages->msgsCalls.back().title, QStringLiteral("Quiz - 301: Score"));
         QCOMPARE(scripted->messages->msgsCalls.back().message,
-                 QStringLiteral("You have 1 correct answers for the attempted 2 out of 3 questions.\r\rDo you wish to review the Quiz?"));
+                 QStringLiteral(
+                     "You have 1 correct answers for the attempted 2 out of 3 questions.\r\rDo you wish to review the Quiz?"));
         QCOMPARE(valueOf(SlotsSql).toString(), QStringLiteral("233 041 120"));
-        QCOMPARE(valueOf(QStringLiteral("SELECT AttemptsUsed || ',' || LastStart || ',' || LastAttempted || ',' || CAST(LastCorrect AS INTEGER) "
-                                        "FROM QuizInfo WHERE QuizID = 301")).toString(),
+        QCOMPARE(valueOf(
+                     QStringLiteral(
+                         "SELECT AttemptsUsed || ',' || LastStart || ',' || LastAttempted || ',' || CAST(LastCorrect AS INTEGER) "
+                         "FROM QuizInfo WHERE QuizID = 301"))
+                     .toString(),
                  QStringLiteral("1,2,2,1"));
         // Review: the ticks beside the keys, the saved choices, nothing to change.
         QCOMPARE(w->windowTitle(), QStringLiteral("Quiz - 301: Score").chopped(7) + QStringLiteral(": Review"));
@@ -380,7 +385,7 @@ private slots:
         QCOMPARE(w->current(), 1);
         QCOMPARE(w->imgCorrectSign[0]->y(), lx::tw(3160 + 640 * 3));
         QVERIFY(w->OptAns[2][0]->isChecked());
-        QTest::mouseClick(w->OptAns[0][0], Qt::LeftButton);   // nothing to change
+        QTest::mouseClick(w->OptAns[0][0], Qt::LeftButton); // nothing to change
         QVERIFY(w->OptAns[2][0]->isChecked() && !w->OptAns[0][0]->isChecked());
         QVERIFY(!w->lblSkipQuiz->isVisible());
         QVERIFY(w->lblReviewMode->isVisible());
@@ -393,9 +398,11 @@ private slots:
         scripted->messages->msgsAnswers = {2};
         w = press(301);
         QVERIFY(w);
-        QCOMPARE(scripted->messages->msgsCalls.back().message,
-                 QStringLiteral("You have used ' 1 ' attempt out of ' 3 ' for this quiz.\rYour last score on this quiz was ' 2/6 '.\r\r"
-                                "If you choose to 'Retake' the quiz, the scores will be updated to the latest but only when you complete it successfully."));
+        QCOMPARE(
+            scripted->messages->msgsCalls.back().message,
+            QStringLiteral(
+                "You have used ' 1 ' attempt out of ' 3 ' for this quiz.\rYour last score on this quiz was ' 2/6 '.\r\r"
+                "If you choose to 'Retake' the quiz, the scores will be updated to the latest but only when you complete it successfully."));
         QCOMPARE(scripted->messages->msgsCalls.back().captions, (QStringList{"Retake", "Review", "Close", ""}));
         QCOMPARE(w->lblDone->text(), QStringLiteral("Close Review"));
         QCOMPARE(w->displayOrder(), (std::vector<int>{2, 0, 1}));
@@ -408,13 +415,14 @@ private slots:
     {
         world->openStudentFile();
         const QString before = valueOf(SlotsSql).toString();
-        scripted->messages->msgsAnswers = {2};   // Close
+        scripted->messages->msgsAnswers = {2}; // Close
         QVERIFY(!press(302));
         QCOMPARE(scripted->messages->msgsCalls.back().message,
-                 QStringLiteral("You have reached the maximum number of attempts for this quiz.\rYour latest score on this quiz is 2/6."
-                                "\r\rDo you wish to review your last attemp of this quiz"));
+                 QStringLiteral(
+                     "You have reached the maximum number of attempts for this quiz.\rYour latest score on this quiz is 2/6."
+                     "\r\rDo you wish to review your last attemp of this quiz"));
         QCOMPARE(valueOf(SlotsSql).toString(), before);
-        scripted->messages->msgsAnswers = {1};   // Review: stored out of Slot order, read by Slot
+        scripted->messages->msgsAnswers = {1}; // Review: stored out of Slot order, read by Slot
         frmQuiz* w = press(302);
         QVERIFY(w);
         QCOMPARE(w->displayOrder(), (std::vector<int>{2, 0, 1}));
@@ -429,7 +437,8 @@ private slots:
         if (!QTest::qWaitForWindowActive(w))
             QSKIP("no active window on this platform");
         lx::testing::drain();
-        QVERIFY2(lx::testing::reachable(w).contains(QApplication::focusWidget()), qPrintable(lx::testing::nameOf(QApplication::focusWidget())));
+        QVERIFY2(lx::testing::reachable(w).contains(QApplication::focusWidget()),
+                 qPrintable(lx::testing::nameOf(QApplication::focusWidget())));
     }
 
     // The user dialog opens on its first box, and Tab goes down the frame's boxes to OK and
@@ -445,7 +454,8 @@ private slots:
         lx::testing::drain();
         QCOMPARE(QApplication::focusWidget(), d.txtLastName);
         const QList<QWidget*> walk = lx::testing::tabWalkFrom(d.txtLastName);
-        QCOMPARE(walk, (QList<QWidget*>{d.txtLastName, d.txtFirstName, d.txtPassword, d.txtPasswordConfirm, d.OKButton, d.CancelButton}));
+        QCOMPARE(walk, (QList<QWidget*>{d.txtLastName, d.txtFirstName, d.txtPassword, d.txtPasswordConfirm, d.OKButton,
+                                        d.CancelButton}));
     }
 
     void alreadyOpenAndPressByCode()
@@ -463,7 +473,7 @@ private slots:
         QVERIFY(frmQuizGoThrough::window(100));
         QVERIFY(!lx::SingleInstance<frmQuizGoThrough>::get().isVisible());
         lx::SingleInstance<frmQuizGoThrough>::unload();
-        QVERIFY(frmQuizGoThrough::window(100));   // quiz windows outlive the browser
+        QVERIFY(frmQuizGoThrough::window(100)); // quiz windows outlive the browser
         basGlobal::Hooks() = {};
     }
 
@@ -480,14 +490,14 @@ private slots:
             QTest::keyClick(w->imgCalc, Qt::Key_Return);
             QCoreApplication::processEvents();
         };
-        enterOnCalculator();   // none on the path: nothing happens
+        enterOnCalculator(); // none on the path: nothing happens
         QVERIFY(scripted->launcher->started.empty());
         scripted->launcher->onPath = {QStringLiteral("xcalc")};
         enterOnCalculator();
         enterOnCalculator();
         QCOMPARE(scripted->launcher->started.size(), size_t(1));
         QCOMPARE(scripted->launcher->started[0].program, QStringLiteral("/usr/bin/xcalc"));
-        scripted->launcher->ended.insert(1);   // the student closed it
+        scripted->launcher->ended.insert(1); // the student closed it
         enterOnCalculator();
         QCOMPARE(scripted->launcher->started.size(), size_t(2));
     }
@@ -501,7 +511,7 @@ private slots:
         const QList<QWidget*> stops = lx::tabStops(w);
         for (int i = 0; i < w->questionsAsked(); ++i)
             QVERIFY2(stops.contains(w->lblQuestion[size_t(i)]), qPrintable(w->lblQuestion[size_t(i)]->toolTip()));
-        QVERIFY(!stops.contains(w->lblQuestion[3]));   // beyond the quiz's three
+        QVERIFY(!stops.contains(w->lblQuestion[3])); // beyond the quiz's three
         w->lblQuestion[1]->setFocus(Qt::TabFocusReason);
         QTest::keyClick(w->lblQuestion[1], Qt::Key_Space);
         QCOMPARE(w->current(), 2);
@@ -525,7 +535,7 @@ private slots:
             QVERIFY(button->hasFocus());
             QVERIFY2(button->grab().toImage() != unfocused, qPrintable(button->accessibleName() + button->text()));
         }
-        QCOMPARE(buttons, 3 + 6);   // the numbers, Previous, Next, Clear Selection, Read Topic, Skip Quiz and Done, the calculator
+        QCOMPARE(buttons, 3 + 6); // the numbers, Previous, Next, Clear Selection, Read Topic, Skip Quiz and Done, the calculator
     }
 
     // The review keeps the saved choices but stays in reach: the question, each answer and
@@ -538,7 +548,7 @@ private slots:
         frmQuiz* w = press(301);
         QVERIFY(w);
         QTest::mouseClick(w->OptAns[2][0], Qt::LeftButton);
-        scripted->messages->msgsAnswers = {1};   // Review
+        scripted->messages->msgsAnswers = {1}; // Review
         QTest::mouseClick(w->lblDone, Qt::LeftButton);
         QApplication::setActiveWindow(w);
         QVERIFY(w->fraQuestion[0]->isEnabled());
@@ -564,7 +574,7 @@ private slots:
         QCOMPARE(w->key(0), 3);
         QCOMPARE(lx::testing::accessibleText(w->OptAns[2][0], QAccessible::Description), QStringLiteral("Right answer"));
         QVERIFY(lx::testing::accessibleText(w->OptAns[0][0], QAccessible::Description).isEmpty());
-        QCOMPARE(lx::testing::accessibleText(w->OptAns[0][0]), QStringLiteral("a: three a"));   // its answer's text
+        QCOMPARE(lx::testing::accessibleText(w->OptAns[0][0]), QStringLiteral("a: three a")); // its answer's text
     }
 
     void skipAndStartupGuidance()
@@ -597,11 +607,13 @@ private slots:
         {
             lx::Connection c;
             c.Open(basGlobal::QuizFileConnection);
-            c.ExecuteNonQuery(QStringLiteral("CREATE TRIGGER full BEFORE UPDATE ON QuizInfo BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+            c.ExecuteNonQuery(
+                QStringLiteral("CREATE TRIGGER full BEFORE UPDATE ON QuizInfo BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
         }
         const QString before = valueOf(SlotsSql).toString();
         QTest::mouseClick(w->lblDone, Qt::LeftButton);
-        QVERIFY(scripted->messages->msgBoxCalls.back().text.startsWith(QStringLiteral("Your attempt could not be saved; your quiz file is unchanged.")));
+        QVERIFY(scripted->messages->msgBoxCalls.back().text.startsWith(
+            QStringLiteral("Your attempt could not be saved; your quiz file is unchanged.")));
         QCOMPARE(valueOf(SlotsSql).toString(), before);
         QVERIFY(w->isVisible());
         QCOMPARE(w->mode(), int(frmQuiz::Take));
@@ -629,8 +641,9 @@ private slots:
             QVERIFY(QFile::rename(path, world->student.filePath(QStringLiteral("moved.lxq"))));
         QTest::mouseClick(w->lblDone, Qt::LeftButton);
         QCOMPARE(scripted->messages->msgBoxCalls.back().text,
-                 QStringLiteral("Your attempt could not be saved; your quiz file is unchanged.\r\r'%1' was moved or deleted, or its folder "
-                                "was, while it was open. Open the quiz file again from where it is now.")
+                 QStringLiteral(
+                     "Your attempt could not be saved; your quiz file is unchanged.\r\r'%1' was moved or deleted, or its folder "
+                     "was, while it was open. Open the quiz file again from where it is now.")
                      .arg(path));
         QVERIFY(w->isVisible());
     }
@@ -660,7 +673,9 @@ private slots:
         }
         QTest::mouseClick(w->lblDone, Qt::LeftButton);
         QCOMPARE(scripted->messages->msgBoxCalls.back().text,
-                 QStringLiteral("Your attempt could not be saved; your quiz file is unchanged.\r\r'%1' is damaged or is not a quiz file.").arg(path));
+                 QStringLiteral(
+                     "Your attempt could not be saved; your quiz file is unchanged.\r\r'%1' is damaged or is not a quiz file.")
+                     .arg(path));
         QVERIFY(w->isVisible());
     }
 
@@ -669,14 +684,15 @@ private slots:
         QTest::addColumn<int>("quiz");
         QTest::addColumn<QList<int>>("answers");
         QTest::addColumn<QString>("why");
-        QTest::addColumn<QString>("change");   // made to the quiz file before the quiz is opened
+        QTest::addColumn<QString>("change"); // made to the quiz file before the quiz is opened
         QTest::newRow("bank smaller") << 201 << QList<int>{} << QStringLiteral("more than the 2 questions in its bank")
                                       << QStringLiteral("UPDATE QuizInfo SET BankSize = 2 WHERE QuizID = 201");
         // Before the box on the attempts used, which 302 would otherwise show.
-        QTest::newRow("start beyond the bank") << 302 << QList<int>{}
-                                               << QStringLiteral("Your quiz file's row for it is damaged: The first question of the last "
-                                                                 "attempt is 7, more than the 4 questions in its bank.")
-                                               << QStringLiteral("UPDATE QuizInfo SET LastStart = 7 WHERE QuizID = 302");
+        QTest::newRow("start beyond the bank")
+            << 302 << QList<int>{}
+            << QStringLiteral("Your quiz file's row for it is damaged: The first question of the last "
+                              "attempt is 7, more than the 4 questions in its bank.")
+            << QStringLiteral("UPDATE QuizInfo SET LastStart = 7 WHERE QuizID = 302");
         QTest::newRow("emptied") << 301 << QList<int>{} << QStringLiteral("is damaged or is not a quiz file.")
                                  << QStringLiteral("DROP TABLE QuizInfo");
         QTest::newRow("no questions") << 202 << QList<int>{} << QStringLiteral("It asks 0 questions") << QString();
@@ -710,7 +726,7 @@ private slots:
         QVERIFY(sheet.Form_Load());
         QCOMPARE(sheet.lblQuizID[6]->text(), QStringLiteral("211"));
         QCOMPARE(sheet.lblScore[6]->text(), QStringLiteral(" .8 / 1"));
-        QCOMPARE(sheet.lblAsked[10]->text(), QStringLiteral("3"));    // 301
+        QCOMPARE(sheet.lblAsked[10]->text(), QStringLiteral("3")); // 301
         QCOMPARE(sheet.lblScore[10]->text(), QStringLiteral(" 0 / 6"));
         // 300 is not in this file: no design counts stand in for it.
         for (auto* column : {&sheet.lblAsked, &sheet.lblAttempted, &sheet.lblCorrect, &sheet.lblScore})
@@ -772,7 +788,8 @@ private slots:
         QCOMPARE(scripted->messages->msgBoxCalls.at(0).text, QStringLiteral("Quiz 301 cannot be opened.\r\r") + damaged);
         frmQuizScoreSummary sheet;
         QVERIFY(!sheet.Form_Load());
-        QCOMPARE(scripted->messages->msgBoxCalls.at(1).text, QStringLiteral("The score sheet could not read your quiz file.\r\r") + damaged);
+        QCOMPARE(scripted->messages->msgBoxCalls.at(1).text,
+                 QStringLiteral("The score sheet could not read your quiz file.\r\r") + damaged);
     }
 
     void aSaveAfterTheLastAttemptWasUsedElsewhereIsRefused()
@@ -781,7 +798,7 @@ private slots:
         lx::Connection other;
         other.Open(basGlobal::QuizFileConnection);
         other.ExecuteNonQuery(QStringLiteral("UPDATE QuizInfo SET AttemptsUsed = 2 WHERE QuizID = 301"));
-        scripted->messages->msgsAnswers = {1};   // Retake
+        scripted->messages->msgsAnswers = {1}; // Retake
         QPointer<frmQuiz> w = press(301);
         QVERIFY(w);
         QTest::mouseClick(w->OptAns[0][0], Qt::LeftButton);
@@ -804,7 +821,7 @@ private slots:
         const QString path = world->openStudentFile();
         QString why;
         QVERIFY(quiz::CreateQuizFile(path, path, QStringLiteral("Lee"), QStringLiteral("Bo"), QStringLiteral("x"), &why));
-        scripted->messages->msgsAnswers = {1, 1};   // Open; the welcome
+        scripted->messages->msgsAnswers = {1, 1}; // Open; the welcome
         scripted->files->answers = {path};
         onDialog([](dlgAddQuizInfo& d) {
             d.txtPassword->setText(QStringLiteral("x"));

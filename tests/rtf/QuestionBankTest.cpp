@@ -24,35 +24,34 @@ namespace {
 // Four questions as a word processor saves them: every line a paragraph, the help line
 // followed by two empty paragraphs, so ".htm" is followed by exactly three characters
 // (its own paragraph end and two more) before the next question.
-const char* const QuestionFile =
-    "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}"
-    "{\\f1\\froman\\fprq2\\fcharset0 Times New Roman;}}\r\n"
-    "{\\colortbl ;\\red0\\green0\\blue128;\\red192\\green0\\blue0;}\r\n"
-    "{\\*\\generator Riched20 5.50.99.2014;}\\viewkind4\\uc1\\pard\\f0\\fs20 "
-    // 1
-    "{\\b 1.} During drained shearing a {\\i dense} sand\\par\r\n"
-    "A: contracts throughout\\par\r\n"
-    "B: first contracts, then dilates\\par\r\n"
-    "C: keeps its volume\\par\r\n"
-    "D: dilates, then contracts\\par\r\n"
-    "Help File:LabTests_TestTypeTriaxial_CD.htm\\par\r\n\\par\r\n\\par\r\n"
-    // 2: markers inside words ("DATA:", "SPEC:") are no markers
-    "{\\b 2.} Which DATA: column holds the SPEC: reading?\\par\r\n"
-    "A: the first\\par\r\nB: the second\\par\r\nC: the third\\par\r\nD: none\\par\r\n"
-    "help file:Quiz\\\\ColumnData.HTM\\par\r\n\\par\r\n\\par\r\n"
-    // 3: Unicode, code page 1252, scripts, colour, a tab, a line break, two paragraphs
-    "{\\b 3.} The effective stress \\u963?\\u8242? at 20\\'b0C is\\line (in kPa)\\par\r\n"
-    "\\qc Choose one.\\par\\pard\r\n"
-    "A:\\tab\\u963? + u\\par\r\n"
-    "B:\\tab\\u963? \\u8722? {\\cf2 u}\\par\r\n"
-    "C:\\tab c{\\sub v}\\par\r\n"
-    "D:\\tab m{\\super 2}/s\\par\r\n"
-    "Help File:Consolidation_Effective.htm\\par\r\n\\par\r\n\\par\r\n"
-    // 4: the options on one line, another font, caf\'e9 in code page 1252
-    "{\\b 4.} {\\f1 Caf\\'e9 sand} is\\par\r\n"
-    "A: loose B: dense C: medium D: {\\b\\cf1 unknown}\\par\r\n"
-    "Help File:Samples_Cafe.htm\\par\r\n\\par\r\n\\par\r\n"
-    "}\r\n";
+const char* const QuestionFile = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}"
+                                 "{\\f1\\froman\\fprq2\\fcharset0 Times New Roman;}}\r\n"
+                                 "{\\colortbl ;\\red0\\green0\\blue128;\\red192\\green0\\blue0;}\r\n"
+                                 "{\\*\\generator Riched20 5.50.99.2014;}\\viewkind4\\uc1\\pard\\f0\\fs20 "
+                                 // 1
+                                 "{\\b 1.} During drained shearing a {\\i dense} sand\\par\r\n"
+                                 "A: contracts throughout\\par\r\n"
+                                 "B: first contracts, then dilates\\par\r\n"
+                                 "C: keeps its volume\\par\r\n"
+                                 "D: dilates, then contracts\\par\r\n"
+                                 "Help File:LabTests_TestTypeTriaxial_CD.htm\\par\r\n\\par\r\n\\par\r\n"
+                                 // 2: markers inside words ("DATA:", "SPEC:") are no markers
+                                 "{\\b 2.} Which DATA: column holds the SPEC: reading?\\par\r\n"
+                                 "A: the first\\par\r\nB: the second\\par\r\nC: the third\\par\r\nD: none\\par\r\n"
+                                 "help file:Quiz\\\\ColumnData.HTM\\par\r\n\\par\r\n\\par\r\n"
+                                 // 3: Unicode, code page 1252, scripts, colour, a tab, a line break, two paragraphs
+                                 "{\\b 3.} The effective stress \\u963?\\u8242? at 20\\'b0C is\\line (in kPa)\\par\r\n"
+                                 "\\qc Choose one.\\par\\pard\r\n"
+                                 "A:\\tab\\u963? + u\\par\r\n"
+                                 "B:\\tab\\u963? \\u8722? {\\cf2 u}\\par\r\n"
+                                 "C:\\tab c{\\sub v}\\par\r\n"
+                                 "D:\\tab m{\\super 2}/s\\par\r\n"
+                                 "Help File:Consolidation_Effective.htm\\par\r\n\\par\r\n\\par\r\n"
+                                 // 4: the options on one line, another font, caf\'e9 in code page 1252
+                                 "{\\b 4.} {\\f1 Caf\\'e9 sand} is\\par\r\n"
+                                 "A: loose B: dense C: medium D: {\\b\\cf1 unknown}\\par\r\n"
+                                 "Help File:Samples_Cafe.htm\\par\r\n\\par\r\n\\par\r\n"
+                                 "}\r\n";
 
 constexpr int Find = rtfWholeWord | rtfNoHighlight;
 
@@ -138,11 +137,12 @@ TEST(QuestionBank, AWrappedBlockIsCutOutWithItsFormatsMarkersAndTopics)
         const char* topic;
     };
     const Expected expected[] = {
-        {2, "1. During drained shearing a dense sand",
-         {"A: contracts throughout", "B: first contracts, then dilates", "C: keeps its volume",
-          "D: dilates, then contracts"},
+        {2,
+         "1. During drained shearing a dense sand",
+         {"A: contracts throughout", "B: first contracts, then dilates", "C: keeps its volume", "D: dilates, then contracts"},
          "LabTests_TestTypeTriaxial_CD.htm"},
-        {0, "3. The effective stress \u03C3\u2032 at 20\u00B0C is\n(in kPa)\nChoose one.",
+        {0,
+         "3. The effective stress \u03C3\u2032 at 20\u00B0C is\n(in kPa)\nChoose one.",
          {"A:\t\u03C3 + u", "B:\t\u03C3 \u2212 u", "C:\tcv", "D:\tm2/s"},
          "Consolidation_Effective.htm"},
         {1, "4. Caf\u00E9 sand is", {"A: loose ", "B: dense ", "C: medium ", "D: unknown"}, "Samples_Cafe.htm"},
@@ -162,15 +162,15 @@ TEST(QuestionBank, AWrappedBlockIsCutOutWithItsFormatsMarkersAndTopics)
 
     // Formats travel with the stretches.
     const Slot& q1 = slotBoxes[2];
-    EXPECT_TRUE(lookAt(doc(q1.question), 0).bold);  // "1."
+    EXPECT_TRUE(lookAt(doc(q1.question), 0).bold); // "1."
     EXPECT_FALSE(lookAt(doc(q1.question), 3).bold);
     EXPECT_TRUE(lookAt(doc(q1.question), RichText(q1.question.get()).text().indexOf(u"dense")).italic);
     const Slot& q3 = slotBoxes[0];
     EXPECT_EQ(doc(q3.question).blockCount(), 2);
     EXPECT_EQ(doc(q3.question).lastBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    EXPECT_EQ(lookAt(doc(q3.options[1]), 7).fg, QColor(192, 0, 0));  // "u"
-    EXPECT_EQ(lookAt(doc(q3.options[2]), 4).script, 2);               // "v"
-    EXPECT_EQ(lookAt(doc(q3.options[3]), 4).script, 1);               // "2"
+    EXPECT_EQ(lookAt(doc(q3.options[1]), 7).fg, QColor(192, 0, 0)); // "u"
+    EXPECT_EQ(lookAt(doc(q3.options[2]), 4).script, 2);             // "v"
+    EXPECT_EQ(lookAt(doc(q3.options[3]), 4).script, 1);             // "2"
     EXPECT_EQ(lookAt(doc(q3.options[3]), 5).script, 0);
     const Slot& q4 = slotBoxes[1];
     EXPECT_EQ(lookAt(doc(q4.question), 3).family, QStringLiteral("Times New Roman"));

@@ -17,16 +17,15 @@ using namespace rtftest;
 namespace {
 
 // A question bank laid out as the quiz reads it: question, options A to D, help topic.
-const char* const Bank =
-    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs20 "
-    "What is the {\\b effective} stress?\\par\r\n"
-    "A: total minus pore pressure\\par\r\n"
-    "B: total {\\i plus} pore pressure\\par\r\n"
-    "C: DATA: none\\par\r\n"
-    "D: all of these\\par\r\n"
-    "Help File:Quiz\\\\Q1.htm\\par\\par\\par\r\n"
-    "Second question?\\par\r\n"
-    "A: yes\\par B: no\\par C: maybe\\par D: never\\par Help File:Quiz\\\\Q2.HTM\\par\\par\\par}";
+const char* const Bank = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs20 "
+                         "What is the {\\b effective} stress?\\par\r\n"
+                         "A: total minus pore pressure\\par\r\n"
+                         "B: total {\\i plus} pore pressure\\par\r\n"
+                         "C: DATA: none\\par\r\n"
+                         "D: all of these\\par\r\n"
+                         "Help File:Quiz\\\\Q1.htm\\par\\par\\par\r\n"
+                         "Second question?\\par\r\n"
+                         "A: yes\\par B: no\\par C: maybe\\par D: never\\par Help File:Quiz\\\\Q2.HTM\\par\\par\\par}";
 
 class RichTextFixture : public ::testing::Test {
 protected:
@@ -60,14 +59,14 @@ TEST_F(RichTextFixture, FindWithWholeWordsCaseAndRange)
     const int data = buffer.text().indexOf(QStringLiteral("DATA:"));
     const int second = buffer.text().indexOf(QStringLiteral("A: yes"));
     ASSERT_GT(c, 0);
-    EXPECT_EQ(buffer.find(QStringLiteral("A:"), c, -1, rtfNoHighlight), data + 3);  // inside "DATA:"
+    EXPECT_EQ(buffer.find(QStringLiteral("A:"), c, -1, rtfNoHighlight), data + 3); // inside "DATA:"
     EXPECT_EQ(buffer.find(QStringLiteral("A:"), c, -1, rtfWholeWord | rtfNoHighlight), second);
     EXPECT_EQ(buffer.find(QStringLiteral("a:"), c, -1, rtfWholeWord | rtfNoHighlight), second);
     EXPECT_EQ(buffer.find(QStringLiteral("a:"), c, -1, rtfWholeWord | rtfMatchCase | rtfNoHighlight), -1);
     EXPECT_EQ(buffer.find(QStringLiteral("help file:"), second, -1, rtfWholeWord | rtfNoHighlight),
               buffer.text().lastIndexOf(QStringLiteral("Help File:")));
     EXPECT_EQ(buffer.find(QStringLiteral(".htm"), second, -1, rtfNoHighlight), buffer.text().indexOf(QStringLiteral(".HTM")));
-    EXPECT_EQ(buffer.find(QStringLiteral("tal"), 0, -1, rtfWholeWord | rtfNoHighlight), -1);  // only inside "total"
+    EXPECT_EQ(buffer.find(QStringLiteral("tal"), 0, -1, rtfWholeWord | rtfNoHighlight), -1); // only inside "total"
 
     // The start itself may match; the match must end by the end of the range.
     EXPECT_EQ(buffer.find(QStringLiteral("A:"), 30, -1, rtfNoHighlight), 30);
@@ -76,15 +75,15 @@ TEST_F(RichTextFixture, FindWithWholeWordsCaseAndRange)
     EXPECT_EQ(buffer.find(QStringLiteral("A:"), 0, 31, rtfNoHighlight), -1);
     EXPECT_EQ(buffer.find(QStringLiteral("A:"), 100000, -1, rtfNoHighlight), -1);
     EXPECT_EQ(buffer.find(QString(), 0, -1, rtfNoHighlight), -1);
-    EXPECT_EQ(buffer.find(QStringLiteral("stress?\nA:"), 0, -1, rtfNoHighlight), 22);  // across a paragraph end
+    EXPECT_EQ(buffer.find(QStringLiteral("stress?\nA:"), 0, -1, rtfNoHighlight), 22); // across a paragraph end
     EXPECT_EQ(buffer.find(QStringLiteral("What"), 0, -1, rtfWholeWord | rtfNoHighlight), 0);
     EXPECT_EQ(buffer.find(QStringLiteral("Quiz"), 0, -1, rtfWholeWord | rtfNoHighlight),
-              buffer.text().indexOf(QStringLiteral("Quiz")));  // "File:Quiz\\Q1"
+              buffer.text().indexOf(QStringLiteral("Quiz"))); // "File:Quiz\\Q1"
     EXPECT_EQ(buffer.find(QStringLiteral("Q"), 0, -1, rtfWholeWord | rtfNoHighlight), -1);
     EXPECT_EQ(buffer.find(QStringLiteral(":Quiz\\"), 0, -1, rtfWholeWord | rtfNoHighlight),
               buffer.text().indexOf(QStringLiteral(":Quiz")));
 
-    EXPECT_EQ(buffer.selLength(), 0);  // none of these highlighted
+    EXPECT_EQ(buffer.selLength(), 0); // none of these highlighted
     EXPECT_EQ(buffer.find(QStringLiteral("pore"), 0), buffer.text().indexOf(QStringLiteral("pore")));
     EXPECT_EQ(buffer.selStart(), buffer.text().indexOf(QStringLiteral("pore")));
     EXPECT_EQ(buffer.selText(), QStringLiteral("pore"));
@@ -98,7 +97,7 @@ TEST_F(RichTextFixture, QuestionsAreCutOutWithTheirFormats)
     const int a = buffer.find(QStringLiteral("A:"), 0, -1, rtfWholeWord | rtfNoHighlight);
     buffer.select(0, a);
     question.setTextRTF(buffer.selRTF());
-    EXPECT_EQ(question.text(), QStringLiteral("What is the effective stress?"));  // its \\par ends it
+    EXPECT_EQ(question.text(), QStringLiteral("What is the effective stress?")); // its \\par ends it
     EXPECT_TRUE(lookAt(questionDoc, question.text().indexOf(QStringLiteral("effective"))).bold);
     EXPECT_FALSE(lookAt(questionDoc, 0).bold);
     EXPECT_EQ(lookAt(questionDoc, 0).family, QStringLiteral("Arial"));
@@ -108,7 +107,7 @@ TEST_F(RichTextFixture, QuestionsAreCutOutWithTheirFormats)
     const int c = buffer.find(QStringLiteral("C:"), b, -1, rtfWholeWord | rtfNoHighlight);
     buffer.select(b, c - b);
     optionB.setTextRTF(buffer.selRTF());
-    EXPECT_EQ(optionB.text(), QStringLiteral("B: total plus pore pressure"));  // begins with its marker
+    EXPECT_EQ(optionB.text(), QStringLiteral("B: total plus pore pressure")); // begins with its marker
     EXPECT_TRUE(lookAt(optionDoc, 9).italic);
 
     const int help = buffer.find(QStringLiteral("Help File:"), c, -1, rtfWholeWord | rtfNoHighlight);
@@ -150,7 +149,7 @@ TEST(RichText, PastingRtfInsertsFormattedTextAndOtherTextUnchanged)
     EXPECT_EQ(box.text(), QStringLiteral("Hello big planet"));
     EXPECT_TRUE(lookAt(doc, 6).bold);
     EXPECT_FALSE(lookAt(doc, 10).bold);
-    EXPECT_EQ(box.selStart(), 16);  // after the inserted text
+    EXPECT_EQ(box.selStart(), 16); // after the inserted text
 
     box.select(0, 5);
     box.setSelRTF(QStringLiteral("plain {\\b not rtf}"));
@@ -196,7 +195,7 @@ TEST(RichText, OnAnEditorItWorksOnTheVisibleSelection)
     EXPECT_TRUE(lookAt(doc, 0).italic);
     EXPECT_EQ(target.text(), QStringLiteral("mechanics"));
 
-    edit.reset();  // the box is gone: nothing happens
+    edit.reset(); // the box is gone: nothing happens
     EXPECT_EQ(box.length(), 0);
     EXPECT_EQ(box.find(QStringLiteral("x"), 0), -1);
     box.setSelRTF(QStringLiteral("{\\rtf1 x}"));
@@ -217,7 +216,8 @@ TEST(RichText, FilesLoadAsRtfOrPlainTextAndSaveAsRtf)
     EXPECT_TRUE(box.loadFile(write("note.rtf", "{\\rtf1\\ansi caf\\'e9 {\\b bold}}")));
     EXPECT_EQ(box.text(), QString::fromUtf8("caf\u00E9 bold"));
     EXPECT_TRUE(lookAt(doc, 5).bold);
-    EXPECT_TRUE(box.loadFile(write("utf8.txt", "Gr\xc3\xbc\xc3\x9f" "e {\\b x}\n")));
+    EXPECT_TRUE(box.loadFile(write("utf8.txt", "Gr\xc3\xbc\xc3\x9f"
+                                               "e {\\b x}\n")));
     EXPECT_EQ(box.text(), QString::fromUtf8("Gr\u00FC\u00DFe {\\b x}\n"));
     EXPECT_TRUE(box.loadFile(write("ansi.txt", "caf\xe9 \x80")));
     EXPECT_EQ(box.text(), QString::fromUtf8("caf\u00E9 \u20AC"));
@@ -225,7 +225,7 @@ TEST(RichText, FilesLoadAsRtfOrPlainTextAndSaveAsRtf)
     QString error;
     EXPECT_FALSE(box.loadFile(dir.filePath(QStringLiteral("missing.rtf")), &error));
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(box.text(), QString::fromUtf8("caf\u00E9 \u20AC"));  // unchanged
+    EXPECT_EQ(box.text(), QString::fromUtf8("caf\u00E9 \u20AC")); // unchanged
 
     box.setTextRTF(QByteArray("{\\rtf1\\ansi \\qc{\\b\\fs40 Title}\\par \\u963?\\u8242? = 50 kPa}"));
     const QString saved = dir.filePath(QStringLiteral("saved.rtf"));

@@ -73,8 +73,7 @@ TEST(RtfRobustness, DeepNestingIsSkippedBeyondTheLimit)
     EXPECT_EQ(readText("{\\rtf1 a" + QByteArray(100000, '{') + "never closed"), QStringLiteral("a"));
     EXPECT_EQ(readText("{\\rtf1 a" + QByteArray(100000, '}') + "b"), QStringLiteral("a"));
     // Formats of the groups at the limit come back when they close.
-    EXPECT_EQ(readText("{\\rtf1 " + QByteArray(MaxRtfDepth - 1, '{') + "\\b{{{x}}}y" + QByteArray(MaxRtfDepth - 1, '}')
-                       + "z}"),
+    EXPECT_EQ(readText("{\\rtf1 " + QByteArray(MaxRtfDepth - 1, '{') + "\\b{{{x}}}y" + QByteArray(MaxRtfDepth - 1, '}') + "z}"),
               QStringLiteral("yz"));
     QTextDocument doc;
     readRtf(doc, QString::fromLatin1(nested(100000, "x")));
@@ -123,7 +122,7 @@ TEST(RtfRobustness, BinaryDataIsSkippedAndClampedToTheInput)
     const char withNuls[] = "{\\rtf1 a\\bin3 \0\0\0b\0c}";
     EXPECT_EQ(readText(QByteArray(withNuls, sizeof(withNuls) - 1)), QStringLiteral("abc"));
     EXPECT_EQ(readText("{\\rtf1 a\\bin1000"), QStringLiteral("a"));
-    EXPECT_EQ(readText("{\\rtf1 a\\u945\\bin2 xyb}"), QString::fromUtf8("a\u03B1b"));  // \bin is one fallback
+    EXPECT_EQ(readText("{\\rtf1 a\\u945\\bin2 xyb}"), QString::fromUtf8("a\u03B1b")); // \bin is one fallback
 }
 
 TEST(RtfRobustness, RandomInputNeverBreaksTheReader)
@@ -151,7 +150,7 @@ TEST(RtfRobustness, RandomInputNeverBreaksTheReader)
         const int n = below(kind == 0 ? 400 : 120);
         for (int t = 0; t < n; ++t) {
             if (kind == 0) {
-                input.append(char(below(256)));  // plain bytes
+                input.append(char(below(256))); // plain bytes
             } else {
                 const int i = below(tokenCount);
                 input.append(tokens[i] ? QByteArray(tokens[i]) : QByteArray(1, '\0'));
@@ -219,7 +218,7 @@ TEST(RtfRobustness, AParagraphKeepsItsLastFormatPastTheLimitOfFormatChanges)
     QString expected;
     for (int k = 0; k < 2 * MaxRtfRunsPerParagraph; ++k)
         expected += k % 2 ? u'y' : u'x';
-    ASSERT_EQ(text(doc), expected + QStringLiteral("\nabc"));  // no text is lost
+    ASSERT_EQ(text(doc), expected + QStringLiteral("\nabc")); // no text is lost
     int fragments = 0;
     for (auto it = doc.begin().begin(); !it.atEnd(); ++it)
         ++fragments;

@@ -21,19 +21,19 @@ namespace rtftest {
 
 struct CharLook {
     bool bold = false, italic = false, underline = false, strike = false;
-    int script = 0;  // 0 normal, 1 super, 2 sub
+    int script = 0; // 0 normal, 1 super, 2 sub
     QString family;
     qreal points = 0;
-    QColor fg, bg;  // invalid: automatic
+    QColor fg, bg; // invalid: automatic
     bool operator==(const CharLook&) const = default;
 };
 
 inline std::ostream& operator<<(std::ostream& os, const CharLook& l)
 {
-    return os << "{b" << l.bold << " i" << l.italic << " u" << l.underline << " s" << l.strike << " v" << l.script
-              << " '" << l.family.toStdString() << "' " << l.points << "pt fg " << l.fg.name().toStdString()
-              << (l.fg.isValid() ? "" : "(auto)") << " bg " << l.bg.name().toStdString()
-              << (l.bg.isValid() ? "" : "(auto)") << "}";
+    return os << "{b" << l.bold << " i" << l.italic << " u" << l.underline << " s" << l.strike << " v" << l.script << " '"
+              << l.family.toStdString() << "' " << l.points << "pt fg " << l.fg.name().toStdString()
+              << (l.fg.isValid() ? "" : "(auto)") << " bg " << l.bg.name().toStdString() << (l.bg.isValid() ? "" : "(auto)")
+              << "}";
 }
 
 using lx::testing::formatAt;
@@ -48,7 +48,8 @@ inline CharLook lookAt(const QTextDocument& doc, int pos)
     l.underline = font.underline();
     l.strike = font.strikeOut();
     l.script = f.verticalAlignment() == QTextCharFormat::AlignSuperScript ? 1
-               : f.verticalAlignment() == QTextCharFormat::AlignSubScript ? 2 : 0;
+               : f.verticalAlignment() == QTextCharFormat::AlignSubScript ? 2
+                                                                          : 0;
     l.family = font.families().value(0, font.family());
     l.points = font.pointSizeF();
     if (f.hasProperty(QTextFormat::ForegroundBrush))
@@ -59,10 +60,7 @@ inline CharLook lookAt(const QTextDocument& doc, int pos)
 }
 
 // The position of the first occurrence of needle in the document's text.
-inline int posOf(const QTextDocument& doc, const QString& needle)
-{
-    return int(doc.toRawText().indexOf(needle));
-}
+inline int posOf(const QTextDocument& doc, const QString& needle) { return int(doc.toRawText().indexOf(needle)); }
 
 inline QString text(const QTextDocument& doc)
 {

@@ -28,9 +28,9 @@ TEST(SoilNetChoice, DrainedBySoilLetterAndStress)
         std::optional<P> expected;
     };
     const Case cases[] = {
-        {'G', 50, P::CidcGravel},     {'G', 5000, P::CidcGravel},   {'S', 700, P::CidcSandHigh},
+        {'G', 50, P::CidcGravel},      {'G', 5000, P::CidcGravel},   {'S', 700, P::CidcSandHigh},
         {'S', 10000, P::CidcSandHigh}, {'S', 699.9, P::CidcSandLow}, {'S', 35, P::CidcSandLow},
-        {'C', 700, std::nullopt},     {'s', 100, std::nullopt},     {' ', 100, std::nullopt},
+        {'C', 700, std::nullopt},      {'s', 100, std::nullopt},     {' ', 100, std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(drainedProcedureForSoil(QChar(c.soil), c.confining), c.expected) << c.soil << " at " << c.confining;
@@ -38,7 +38,7 @@ TEST(SoilNetChoice, DrainedBySoilLetterAndStress)
 
 TEST(SoilNetChoice, DrainedByDiameterAndUndrainedBySoil)
 {
-    EXPECT_EQ(drainedProcedureForDiameter(1.5, 100), P::CidcSandLow);   // exactly 1.5 mm is sand
+    EXPECT_EQ(drainedProcedureForDiameter(1.5, 100), P::CidcSandLow); // exactly 1.5 mm is sand
     EXPECT_EQ(drainedProcedureForDiameter(1.5, 700), P::CidcSandHigh);
     EXPECT_EQ(drainedProcedureForDiameter(1.51, 100), P::CidcGravel);
     EXPECT_EQ(undrainedProcedureForSoil(u'S'), P::CiucSand);
@@ -71,7 +71,7 @@ protected:
     {
         QByteArray h;
         for (int i = 0; i < lines; ++i)
-            h += "header line, 1, 2, 3\n";   // numbers in a header are never data
+            h += "header line, 1, 2, 3\n"; // numbers in a header are never data
         return h;
     }
 };
@@ -185,8 +185,10 @@ TEST_F(StubLibrary, PassesTheValuesWithTheirCountAndTheUtf8PathWithItsLength)
 TEST(SoilNetResultFolder, FilesGoIntoThePrivateFolderUnderTheirBareName)
 {
     const QString folder = QStringLiteral("/run/user/1/loamix-abc/");
-    EXPECT_EQ(SoilNet::resultFileIn(QStringLiteral("C:\\Temp\\ann.txt"), folder), QStringLiteral("/run/user/1/loamix-abc/ann.txt"));
-    EXPECT_EQ(SoilNet::resultFileIn(QStringLiteral("../../etc/ann.txt"), folder), QStringLiteral("/run/user/1/loamix-abc/ann.txt"));
+    EXPECT_EQ(SoilNet::resultFileIn(QStringLiteral("C:\\Temp\\ann.txt"), folder),
+              QStringLiteral("/run/user/1/loamix-abc/ann.txt"));
+    EXPECT_EQ(SoilNet::resultFileIn(QStringLiteral("../../etc/ann.txt"), folder),
+              QStringLiteral("/run/user/1/loamix-abc/ann.txt"));
     EXPECT_EQ(SoilNet::resultFileIn(QStringLiteral("ann.txt"), QStringLiteral("/tmp/x")), QStringLiteral("/tmp/x/ann.txt"));
     EXPECT_EQ(SoilNet::resultFileIn(QStringLiteral("folder/"), folder), QString());
     // No folder handed: a private folder of the process, the same on every call.

@@ -47,14 +47,14 @@ TEST_F(RealLibrary, DrainedFilesHoldTwelveHeaderLinesAnd301RowsToTheEndStrain)
         // Read with one header line too many, the first row is lost: the header is exactly 12.
         EXPECT_EQ(readSoilNetResultFile(file(), 13).rows.size(), 300u);
     }
-    values[7] = 0;   // no end strain given: 30 %
+    values[7] = 0; // no end strain given: 30 %
     EXPECT_DOUBLE_EQ(run(SoilNetProcedure::CidcSandLow, values).rows.back().axialStrain, 30.0);
     EXPECT_DOUBLE_EQ(run(SoilNetProcedure::CidcSandLow, std::span(values).first(7)).rows.back().axialStrain, 30.0);
 }
 
 TEST_F(RealLibrary, UndrainedFilesHoldEightHeaderLinesAndRowsEvery002Percent)
 {
-    const std::array<double, 4> values{40, 1.6, 1, 200};   // the undrained record: Dr, Cu, OCR, s3'
+    const std::array<double, 4> values{40, 1.6, 1, 200}; // the undrained record: Dr, Cu, OCR, s3'
     const SoilNetResult r = run(SoilNetProcedure::CiucSand, values);
     ASSERT_TRUE(r.ok()) << r.message.toStdString();
     ASSERT_EQ(r.rows.size(), 1251u);
@@ -71,13 +71,13 @@ TEST_F(RealLibrary, UnusableSpecimensAndShortRecordsFailTheCall)
         int status;
     };
     const Case cases[] = {
-        {SoilNetProcedure::CidcSandLow, {0.38, 1.6, 1, 7, 11, 0.62}, 1},               // six values
-        {SoilNetProcedure::CidcSandLow, {0.38, 1.6, 1, 7, 11, 0.0, 233}, 2},           // void ratio 0
+        {SoilNetProcedure::CidcSandLow, {0.38, 1.6, 1, 7, 11, 0.62}, 1},     // six values
+        {SoilNetProcedure::CidcSandLow, {0.38, 1.6, 1, 7, 11, 0.0, 233}, 2}, // void ratio 0
         {SoilNetProcedure::CidcGravel, {NAN, 1.6, 1, 7, 11, 0.62, 233}, 2},
-        {SoilNetProcedure::CidcSandHigh, {0.38, 1.6, 1, 7, 11, 0.62, -5}, 2},          // tension
+        {SoilNetProcedure::CidcSandHigh, {0.38, 1.6, 1, 7, 11, 0.62, -5}, 2}, // tension
         {SoilNetProcedure::CiucSand, {40, 1.6, 1}, 1},
-        {SoilNetProcedure::CiucSand, {140, 1.6, 1, 200}, 2},                           // Dr above 100 %
-        {SoilNetProcedure::CiucSand, {40, 1.6, 0, 200}, 2},                            // OCR below 1
+        {SoilNetProcedure::CiucSand, {140, 1.6, 1, 200}, 2}, // Dr above 100 %
+        {SoilNetProcedure::CiucSand, {40, 1.6, 0, 200}, 2},  // OCR below 1
     };
     for (const Case& c : cases) {
         const SoilNetResult r = run(c.p, c.values);
@@ -105,13 +105,14 @@ struct StoredTest {
     double ref;
     QString id;
     std::array<double, 7> specimen;
-    std::vector<SoilNetRow> points;   // strain %, q, volumetric strain % or pore pressure
+    std::vector<SoilNetRow> points; // strain %, q, volumetric strain % or pore pressure
 };
 
 std::vector<StoredTest> storedTests(const char* file, bool undrained)
 {
     Connection c;
-    c.Open(lx::ConnectionString::format(QStringLiteral(LOAMIX_INSTALL_DIR "/Database/") + QLatin1String(file), QStringLiteral("mobkel"), true));
+    c.Open(lx::ConnectionString::format(QStringLiteral(LOAMIX_INSTALL_DIR "/Database/") + QLatin1String(file),
+                                        QStringLiteral("mobkel"), true));
     std::vector<StoredTest> tests;
     Recordset info;
     info.Open(QStringLiteral("SELECT * FROM TestInfo"), c);
@@ -143,8 +144,8 @@ double peakFrictionAngle(const std::vector<SoilNetRow>& rows, double sigma3)
 std::pair<double, double> documentedRange(double ref)
 {
     static const std::map<double, std::pair<double, double>> ranges{
-        {1, {36, 50}},  {26, {36, 50}}, {26.1, {36, 50}}, {26.3, {36, 50}},
-        {7, {29, 41}},  {7.1, {30, 45}}, {20, {30, 45}},  {30, {38, 47}},
+        {1, {36, 50}}, {26, {36, 50}},  {26.1, {36, 50}}, {26.3, {36, 50}},
+        {7, {29, 41}}, {7.1, {30, 45}}, {20, {30, 45}},   {30, {38, 47}},
     };
     return ranges.at(ref);
 }
@@ -160,7 +161,7 @@ TEST_F(RealLibrary, DrainedCurvesOfEveryStoredSandAndGravelAreCredible)
         const double s3 = t.specimen[6];
         std::array<double, 8> values{};
         std::copy(t.specimen.begin(), t.specimen.end(), values.begin());
-        values[7] = t.points.back().axialStrain;   // as the database-simulation report asks
+        values[7] = t.points.back().axialStrain; // as the database-simulation report asks
         const SoilNetProcedure p = drainedProcedureForDiameter(values[0], s3);
         const SoilNetResult r = run(p, values);
         ASSERT_TRUE(r.ok()) << r.message.toStdString();
@@ -183,11 +184,11 @@ TEST_F(RealLibrary, DrainedCurvesOfEveryStoredSandAndGravelAreCredible)
         EXPECT_LE(evMax, 16.0) << "contraction up to about 15 % for the loosest at several MPa";
 
         const double storedEnd = t.points.back().third;
-        if (storedEnd < -3.0) {   // a dense specimen: it turns to dilation and softens after a peak
+        if (storedEnd < -3.0) { // a dense specimen: it turns to dilation and softens after a peak
             EXPECT_LT(evEnd, evMax - 0.5);
             EXPECT_LT(qEnd, 0.97 * qMax);
         }
-        if (storedEnd > 2.0) {    // a loose or highly stressed specimen hardens while it contracts
+        if (storedEnd > 2.0) { // a loose or highly stressed specimen hardens while it contracts
             EXPECT_GT(evEnd, 1.0);
             EXPECT_GT(qEnd, 0.95 * qMax);
         }
@@ -208,15 +209,15 @@ TEST_F(RealLibrary, UndrainedCurvesOfEveryStoredSandAreCredible)
     for (const StoredTest& t : tests) {
         SCOPED_TRACE(t.id.toStdString());
         const double s3 = t.specimen[6];
-        soilnet::GranularSpecimen g{t.specimen[0], t.specimen[1], t.specimen[2], t.specimen[3],
-                                    t.specimen[4], t.specimen[5], s3, 0};
+        soilnet::GranularSpecimen g{
+            t.specimen[0], t.specimen[1], t.specimen[2], t.specimen[3], t.specimen[4], t.specimen[5], s3, 0};
         const std::array<double, 4> values{100 * soilnet::relativeDensity(g), t.specimen[1], 1.0, s3};
         const SoilNetResult r = run(SoilNetProcedure::CiucSand, values);
         ASSERT_TRUE(r.ok()) << r.message.toStdString();
 
         double uMax = -1e9, etaMax = 0;
         for (const SoilNetRow& row : r.rows) {
-            const double p = s3 + row.deviatorStress / 3 - row.third;   // mean effective stress
+            const double p = s3 + row.deviatorStress / 3 - row.third; // mean effective stress
             ASSERT_GT(p, 0.0) << "at " << row.axialStrain << " %";
             uMax = std::max(uMax, row.third);
             if (row.axialStrain > 0)
@@ -228,10 +229,10 @@ TEST_F(RealLibrary, UndrainedCurvesOfEveryStoredSandAreCredible)
         EXPECT_GT(uMax, 0.1 * s3) << "the pore pressure rises first";
 
         const double uEnd = r.rows.back().third, storedEnd = t.points.back().third;
-        if (storedEnd < -0.2 * s3) {   // dilative: past the phase transformation the pore pressure falls
+        if (storedEnd < -0.2 * s3) { // dilative: past the phase transformation the pore pressure falls
             EXPECT_LT(uEnd, uMax - 0.2 * s3);
         }
-        if (storedEnd > 0.5 * s3) {    // contractive: the pore pressure stays high
+        if (storedEnd > 0.5 * s3) { // contractive: the pore pressure stays high
             EXPECT_GT(uEnd, 0.3 * s3);
         }
     }

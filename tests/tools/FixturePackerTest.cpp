@@ -16,12 +16,14 @@ namespace {
 TEST(FixturePacker, RowsPackUnderTheInstalledSchemaAndReadBackTyped)
 {
     QTemporaryDir dir;
-    const QString path = fixture::packDatabase(dir.path(), QStringLiteral("LXDirectShear"),
-                                               {{QStringLiteral("TestInfo"), {QStringLiteral("103,DS-1,0.3,1.8,0.9,0.58,75,0.66,50,0.5"),
-                                                                              QStringLiteral("103,DS-2,Null,,0.9,0.58,75,0.66,100,0.5")}},
-                                                {QStringLiteral("TestResults"), {QStringLiteral("103,DS-1,1,0,0,0"),
-                                                                                 QStringLiteral("103,DS-1,2,0.25,31.5,-0.01")}}},
-                                               QStringLiteral("mobkel"));
+    const QString path =
+        fixture::packDatabase(dir.path(), QStringLiteral("LXDirectShear"),
+                              {{QStringLiteral("TestInfo"),
+                                {QStringLiteral("103,DS-1,0.3,1.8,0.9,0.58,75,0.66,50,0.5"),
+                                 QStringLiteral("103,DS-2,Null,,0.9,0.58,75,0.66,100,0.5")}},
+                               {QStringLiteral("TestResults"),
+                                {QStringLiteral("103,DS-1,1,0,0,0"), QStringLiteral("103,DS-1,2,0.25,31.5,-0.01")}}},
+                              QStringLiteral("mobkel"));
     EXPECT_EQ(path, dir.filePath(QStringLiteral("LXDirectShear.lxr")));
     lx::Connection c;
     ASSERT_NO_THROW(c.Open(lx::testing::connectionTo(path, QStringLiteral("mobkel"), true)));
@@ -54,7 +56,8 @@ TEST(FixturePacker, RowsThatDoNotFitTheSchemaAreRefusedAndLeaveNoFile)
         std::vector<lx::pack::TableRows> tables;
         const char* message;
     } const cases[] = {
-        {"a field short", {{QStringLiteral("TestResults"), {QStringLiteral("103,DS-1,1,0,0,0"), QStringLiteral("103,DS-1,2,0.25,31.5")}}},
+        {"a field short",
+         {{QStringLiteral("TestResults"), {QStringLiteral("103,DS-1,1,0,0,0"), QStringLiteral("103,DS-1,2,0.25,31.5")}}},
          "TestResults row 2: 5 fields, 6 expected"},
         {"a table the schema lacks", {{QStringLiteral("Results"), {QStringLiteral("1")}}}, "has no table Results"},
     };

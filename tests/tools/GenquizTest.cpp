@@ -21,8 +21,10 @@ public:
         QDir().mkpath(dir.filePath(QStringLiteral("quiz")));
         for (const QString& f : QDir(Data + QStringLiteral("/quiz")).entryList({QStringLiteral("*.txt")}))
             EXPECT_TRUE(QFile::copy(Data + QStringLiteral("/quiz/") + f, dir.filePath(QStringLiteral("quiz/") + f)));
-        EXPECT_TRUE(QFile::copy(Data + QStringLiteral("/QuizResource/AnswerKey.csv"), dir.filePath(QStringLiteral("AnswerKey.csv"))));
-        EXPECT_TRUE(QFile::copy(Data + QStringLiteral("/QuizTemplate/QuizInfo.csv"), dir.filePath(QStringLiteral("QuizInfo.csv"))));
+        EXPECT_TRUE(
+            QFile::copy(Data + QStringLiteral("/QuizResource/AnswerKey.csv"), dir.filePath(QStringLiteral("AnswerKey.csv"))));
+        EXPECT_TRUE(
+            QFile::copy(Data + QStringLiteral("/QuizTemplate/QuizInfo.csv"), dir.filePath(QStringLiteral("QuizInfo.csv"))));
     }
 
     // Runs genquiz; the exit code, with everything it printed in output.
@@ -82,10 +84,10 @@ TEST(Genquiz, StopsWithoutWritingWhenTheTablesDifferFromTheBanksOrASourceBreaksA
     const Case cases[] = {
         {"a key changed", "AnswerKey.csv", "100,1,2", "100,1,3", "the keys of quiz 100 differ from its bank"},
         {"a key missing", "AnswerKey.csv", "100,2,3\n", "", "the keys of quiz 100 differ from its bank"},
-        {"bank size changed", "QuizInfo.csv", "100,Loamix initial warmup quiz,0,3,16,10", "100,Loamix initial warmup quiz,0,3,20,10",
-         "the row of quiz 100 differs from its bank"},
-        {"a marker in a question", "quiz/Quiz300.txt", "What causes primary consolidation", "What a: causes primary consolidation",
-         "Quiz300.txt:"},
+        {"bank size changed", "QuizInfo.csv", "100,Loamix initial warmup quiz,0,3,16,10",
+         "100,Loamix initial warmup quiz,0,3,20,10", "the row of quiz 100 differs from its bank"},
+        {"a marker in a question", "quiz/Quiz300.txt", "What causes primary consolidation",
+         "What a: causes primary consolidation", "Quiz300.txt:"},
         {"a topic that is no help page", "quiz/Quiz401.txt", "Topic: LabTests_TestTypeDS.htm", "Topic: NoSuchPage.htm",
          "no help page NoSuchPage.htm"},
     };

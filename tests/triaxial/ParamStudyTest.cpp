@@ -30,7 +30,8 @@ TEST(ParamStudySoils, ListsAndWindowsFollowTestTypeKindAndParameter)
 {
     EXPECT_EQ(paramstudy::soils("CIDC", "Sand", Varies::VoidRatio),
               (QStringList{"Ottawa sand", "Chattahoochee river sand", "Sacramento river sand", "Sacramento river sand."}));
-    EXPECT_EQ(paramstudy::soils("UUC ", "Clay", Varies::ConfiningPressure), (QStringList{"Soft Bothkennar Clay", "Lagunillas Clay"}));
+    EXPECT_EQ(paramstudy::soils("UUC ", "Clay", Varies::ConfiningPressure),
+              (QStringList{"Soft Bothkennar Clay", "Lagunillas Clay"}));
     EXPECT_TRUE(paramstudy::soils("CIDC", "Clay", Varies::VoidRatio).isEmpty());
     EXPECT_TRUE(paramstudy::soils("CIUC", "Gravel", Varies::ConfiningPressure).isEmpty());
 
@@ -39,16 +40,22 @@ TEST(ParamStudySoils, ListsAndWindowsFollowTestTypeKindAndParameter)
         Varies varies;
         const char* sql;
     } const cases[] = {
-        {"Ottawa sand", "CIDC", Varies::ConfiningPressure, "SELECT * FROM TestInfo WHERE ReferenceNumber = 7 And e BETWEEN 0.84 And 0.86"},
-        {"Dune Sand", "CIUC", Varies::ConfiningPressure, "SELECT * FROM TestInfo WHERE ReferenceNumber = 10 And e BETWEEN 0.735 And 0.795"},
-        {"Quebec Sand", "CIUC", Varies::ConfiningPressure, "SELECT * FROM TestInfo WHERE ReferenceNumber = 12.1 And e BETWEEN 0.695 And 0.735"},
+        {"Ottawa sand", "CIDC", Varies::ConfiningPressure,
+         "SELECT * FROM TestInfo WHERE ReferenceNumber = 7 And e BETWEEN 0.84 And 0.86"},
+        {"Dune Sand", "CIUC", Varies::ConfiningPressure,
+         "SELECT * FROM TestInfo WHERE ReferenceNumber = 10 And e BETWEEN 0.735 And 0.795"},
+        {"Quebec Sand", "CIUC", Varies::ConfiningPressure,
+         "SELECT * FROM TestInfo WHERE ReferenceNumber = 12.1 And e BETWEEN 0.695 And 0.735"},
         {"Soft Bangkok Clay", "CIUC", Varies::ConfiningPressure,
          "SELECT * FROM TestInfo WHERE ReferenceNumber = 5.1 And [WaterContent(%)] BETWEEN 111 And 113"},
         {"Soft Bangkok Clay", "CIDC", Varies::ConfiningPressure,
          "SELECT * FROM TestInfo WHERE ReferenceNumber = 5 And [WaterContent(%)] BETWEEN 111 And 113"},
-        {"Kaolin Clay", "CIDC", Varies::ConfiningPressure, "SELECT * FROM TestInfo WHERE ReferenceNumber = 15 And [WaterContent(%)] BETWEEN -1 And 1"},
-        {"Sacramento river sand.", "CIDC", Varies::VoidRatio, "SELECT * FROM TestInfo WHERE ReferenceNumber = 20 And [Sigma3 (kPa)] BETWEEN 94 And 96"},
-        {"Sacramento river sand", "CIDC", Varies::VoidRatio, "SELECT * FROM TestInfo WHERE ReferenceNumber = 20 And [Sigma3 (kPa)] BETWEEN 3804 And 3806"},
+        {"Kaolin Clay", "CIDC", Varies::ConfiningPressure,
+         "SELECT * FROM TestInfo WHERE ReferenceNumber = 15 And [WaterContent(%)] BETWEEN -1 And 1"},
+        {"Sacramento river sand.", "CIDC", Varies::VoidRatio,
+         "SELECT * FROM TestInfo WHERE ReferenceNumber = 20 And [Sigma3 (kPa)] BETWEEN 94 And 96"},
+        {"Sacramento river sand", "CIDC", Varies::VoidRatio,
+         "SELECT * FROM TestInfo WHERE ReferenceNumber = 20 And [Sigma3 (kPa)] BETWEEN 3804 And 3806"},
     };
     for (const Case& k : cases) {
         const auto w = paramstudy::soilWindow(k.soil, k.code, k.varies);

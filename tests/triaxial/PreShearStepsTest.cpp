@@ -26,9 +26,9 @@ TEST(Measurement, RandomPlaceGivesTheReading)
         Phase phase;
         double left;
     } cases[] = {
-        {0.0f, Phase::Height, -8700},     {0.999f, Phase::Height, -6200},  // u rounds to 1.00
-        {0.125f, Phase::Height, -8400},   // 0.125 rounds to the even 0.12
-        {0.5f, Phase::Diameter, -1350},   {0.0f, Phase::Diameter, -2600}, {0.996f, Phase::Diameter, -100},
+        {0.0f, Phase::Height, -8700},   {0.999f, Phase::Height, -6200}, // u rounds to 1.00
+        {0.125f, Phase::Height, -8400},                                 // 0.125 rounds to the even 0.12
+        {0.5f, Phase::Diameter, -1350}, {0.0f, Phase::Diameter, -2600}, {0.996f, Phase::Diameter, -100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.u);
@@ -48,7 +48,7 @@ TEST(Measurement, ThresholdIsStrictlyBelowATenthsPair)
     struct Case {
         double reading, entry;
         bool accepted;
-    } cases[] = {{170.5, 170.69, true}, {170.5, 170.31, true}, {170.5, 170.7, false}, {170.5, 170.3, false},
+    } cases[] = {{170.5, 170.69, true},  {170.5, 170.31, true},   {170.5, 170.7, false},   {170.5, 170.3, false},
                  {184.915, 185.1, true}, {184.915, 184.72, true}, {184.915, 185.2, false}, {170.5, 0, false}};
     for (const Case& c : cases)
         EXPECT_EQ(readingAccepted(c.reading, c.entry), c.accepted) << c.reading << " " << c.entry;
@@ -151,7 +151,8 @@ TEST(AttemptRule, TwoMessagesThenThePromptAndItsGrade)
         EXPECT_EQ(s.messages->msgsCalls[i].count, 2);
         EXPECT_EQ(s.messages->msgsCalls[i].title, QStringLiteral("Specimen Dimensions"));
         EXPECT_EQ(s.messages->msgsCalls[i].message, ThreePrompt);
-        EXPECT_EQ(s.messages->msgsCalls[i].captions.mid(0, 2), (QStringList{QStringLiteral("Continue"), QStringLiteral("Move on")}));
+        EXPECT_EQ(s.messages->msgsCalls[i].captions.mid(0, 2),
+                  (QStringList{QStringLiteral("Continue"), QStringLiteral("Move on")}));
     }
     EXPECT_EQ(rule.failures(), 0);
     EXPECT_FLOAT_EQ(score, 0.9f);
@@ -170,13 +171,15 @@ TEST(AttemptRule, DimensionsPromptAfterTheFourthWithItsMessage)
     float score = 0.9f;
     s.messages->msgsAnswers = {1, 1, 1, 1, 2};
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(rule.failOfFour(QStringLiteral("Isotropic Consolidation"), QStringLiteral("wrong"), score), AttemptRule::TryAgain);
+        EXPECT_EQ(rule.failOfFour(QStringLiteral("Isotropic Consolidation"), QStringLiteral("wrong"), score),
+                  AttemptRule::TryAgain);
     EXPECT_EQ(rule.failOfFour(QStringLiteral("Isotropic Consolidation"), QStringLiteral("wrong"), score), AttemptRule::MoveOn);
     ASSERT_EQ(s.messages->msgsCalls.size(), 5u);
     EXPECT_EQ(s.messages->msgsCalls[3].message, QStringLiteral("wrong"));
     EXPECT_EQ(s.messages->msgsCalls[4].message,
-              QStringLiteral("Failed in last four attempts. Do you wish to ...\r\r'Continue' entering the value, or\r'Move on' to "
-                             "the next step and loose 20% grade from this segment"));
+              QStringLiteral(
+                  "Failed in last four attempts. Do you wish to ...\r\r'Continue' entering the value, or\r'Move on' to "
+                  "the next step and loose 20% grade from this segment"));
     EXPECT_FLOAT_EQ(score, 0.7f);
 }
 
@@ -186,7 +189,7 @@ TEST(Saturation, BValueFormula)
         double r, bp;
         const char* shown;
         bool passes;
-    } cases[] = {{0, 20, "0.811", false}, {0, 50, "0.931", false}, {0, 60, "0.95", true},  {0, 70, "0.964", true},
+    } cases[] = {{0, 20, "0.811", false},   {0, 50, "0.931", false},   {0, 60, "0.95", true},   {0, 70, "0.964", true},
                  {0.5, 90, "0.945", false}, {0.5, 100, "0.955", true}, {0.5, 0, "0.665", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bp);

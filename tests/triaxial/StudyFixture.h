@@ -12,8 +12,8 @@
 namespace studyfixture {
 
 struct Test {
-    QString ref, id, info;      // info: the TestInfo columns after the TestID, comma-separated
-    QStringList points;         // "strain,stress,volumetric,pore" per point
+    QString ref, id, info; // info: the TestInfo columns after the TestID, comma-separated
+    QStringList points;    // "strain,stress,volumetric,pore" per point
 };
 
 using lx::testing::connectionTo;
@@ -28,7 +28,8 @@ inline QString pack(const QTemporaryDir& dir, const QString& name, const std::ve
         for (int i = 0; i < t.points.size(); ++i)
             results.rows << t.ref + u',' + t.id + u',' + QString::number(i + 1) + u',' + t.points[i];
     }
-    return connectionTo(fixture::packDatabase(dir.path(), QStringLiteral("LXSandCIDC"), {info, results}, QStringLiteral("mobkel"), name));
+    return connectionTo(
+        fixture::packDatabase(dir.path(), QStringLiteral("LXSandCIDC"), {info, results}, QStringLiteral("mobkel"), name));
 }
 
 // A database packed once for a test suite (or a benchmark), removed with it.
@@ -68,8 +69,8 @@ inline std::vector<Test> sandTests()
         {"7", "OT-233b", ottawa + "0.6549,232.5", curve(5, 850)},
     };
     for (int k = 0; k < 6; ++k)
-        t.push_back({"1", QStringLiteral("NB-%1").arg(700 + 100 * k), QStringLiteral("Null,5.8,1.3,6,23,0.66,%1").arg(700 + 100 * k),
-                     curve(7, 2000 + 100 * k)});
+        t.push_back({"1", QStringLiteral("NB-%1").arg(700 + 100 * k),
+                     QStringLiteral("Null,5.8,1.3,6,23,0.66,%1").arg(700 + 100 * k), curve(7, 2000 + 100 * k)});
     return t;
 }
 

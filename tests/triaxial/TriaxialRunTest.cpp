@@ -18,8 +18,16 @@ TEST(TestTypes, OptionsNameTheTestAndTheRoadsCarryFixedWidthTexts)
     EXPECT_EQ(SelectedTest(false, true, false, true), TestKind::UUC);
     EXPECT_EQ(SelectedTest(true, false, false, true), std::nullopt);
 
-    struct Case { TestKind kind; const char* label; const char* shear; const char* shearCaption; const char* study;
-                  const char* studyCaption; bool sand; bool gravel; };
+    struct Case {
+        TestKind kind;
+        const char* label;
+        const char* shear;
+        const char* shearCaption;
+        const char* study;
+        const char* studyCaption;
+        bool sand;
+        bool gravel;
+    };
     const Case cases[] = {
         {TestKind::CIDC, "CIDC Test", "CIDC", "Triaxial Compression (CIDC)", "CIDC Parametric Study",
          "Triaxial Compression (CIDC Parametric Study)", true, true},
@@ -105,7 +113,10 @@ TEST(Pressures, CellPressureIsConfiningStressPlusBackPressureAtEveryKeystroke)
     EXPECT_EQ(BackPressureLine(70), u"Current Back Pressure = 70 kPa");
     EXPECT_EQ(CellPressureLine(sigma3, 70), u"Current Cell Pressure = 170 kPa");
     // Typing 250 into the cell box, key by key.
-    struct Step { const char* text; double back; };
+    struct Step {
+        const char* text;
+        double back;
+    };
     const Step steps[] = {{"2", -98}, {"25", -75}, {"250", 150}, {"", -100}, {"120abc", 20}, {"-", -100}, {"0.5", -99.5}};
     for (const Step& s : steps)
         EXPECT_EQ(BackFromCellText(QString::fromLatin1(s.text), sigma3), s.back) << s.text;
@@ -118,9 +129,18 @@ TEST(Pressures, ABoxTakesAFinitePressureOfEitherSignWithinTheLimit)
         const char* text;
         bool allowed;
     } cases[] = {
-        {"", true}, {"-", true}, {"120abc", true}, {"-550", true}, {"1E+9", true}, {"-1000000000", true},
-        {"Inf", true},   // no number: read as 0, as any text that is none
-        {"1000000001", false}, {"-1E+10", false}, {"1E+308", false}, {"1e999", false}, {"&HFFFFFFFFFF", false},
+        {"", true},
+        {"-", true},
+        {"120abc", true},
+        {"-550", true},
+        {"1E+9", true},
+        {"-1000000000", true},
+        {"Inf", true}, // no number: read as 0, as any text that is none
+        {"1000000001", false},
+        {"-1E+10", false},
+        {"1E+308", false},
+        {"1e999", false},
+        {"&HFFFFFFFFFF", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PressureTextAllowed(QString::fromLatin1(c.text)), c.allowed) << c.text;
@@ -131,11 +151,17 @@ TEST(SoilTable, EverySoilOfTheSpecimenListsHasItsNumberAndDatabase)
     basGlobal::ClayTriaxialConnection = QStringLiteral("clay");
     basGlobal::SandCIDCConnection = QStringLiteral("cidc");
     basGlobal::SandCIUCConnection = QStringLiteral("ciuc");
-    struct Case { const char* specimen; const char* type; int count; const char* connection; int stress; };
+    struct Case {
+        const char* specimen;
+        const char* type;
+        int count;
+        const char* connection;
+        int stress;
+    };
     const Case cases[] = {
-        {"Clay", "CIDC", 3, "clay", 6}, {"Clay", "CIUC", 3, "clay", 6}, {"Clay", "UUC ", 4, "clay", 6},
+        {"Clay", "CIDC", 3, "clay", 6},   {"Clay", "CIUC", 3, "clay", 6}, {"Clay", "UUC ", 4, "clay", 6},
         {"Gravel", "CIDC", 4, "cidc", 8}, {"Sand", "CIDC", 4, "cidc", 8}, {"Sand", "CIUC", 4, "ciuc", 8},
-        {"Sand", "UUC ", 0, "", 8}, {"Clay", "UUC", 0, "", 6},
+        {"Sand", "UUC ", 0, "", 8},       {"Clay", "UUC", 0, "", 6},
     };
     for (const Case& c : cases) {
         const QString specimen = QString::fromLatin1(c.specimen), type = QString::fromLatin1(c.type);
@@ -224,10 +250,12 @@ TEST(TestsFile, ConnectionByKindAndTypeEmptyWhereNoDatabaseHoldsTheTest)
     basGlobal::ClayTriaxialConnection = QStringLiteral("clay");
     basGlobal::SandCIDCConnection = QStringLiteral("cidc");
     basGlobal::SandCIUCConnection = QStringLiteral("ciuc");
-    struct Case { const char *specimen, *type, *tests, *specimenDialog; } const cases[] = {
-        {"Clay", "CIDC", "clay", "clay"}, {"Clay", "CIUC", "clay", "clay"}, {"Clay", "UUC ", "clay", "clay"},
+    struct Case {
+        const char *specimen, *type, *tests, *specimenDialog;
+    } const cases[] = {
+        {"Clay", "CIDC", "clay", "clay"}, {"Clay", "CIUC", "clay", "clay"},   {"Clay", "UUC ", "clay", "clay"},
         {"Sand", "CIDC", "cidc", "cidc"}, {"Gravel", "CIDC", "cidc", "cidc"}, {"Sand", "CIUC", "ciuc", "ciuc"},
-        {"Gravel", "CIUC", "", "cidc"},   {"Sand", "UUC ", "", ""},          {"Sand", "CIDC Parametric Study", "", ""},
+        {"Gravel", "CIUC", "", "cidc"},   {"Sand", "UUC ", "", ""},           {"Sand", "CIDC Parametric Study", "", ""},
         {"Clay", "UUC", "", ""},          {"Silt", "CIDC", "", ""},
     };
     for (const Case& c : cases) {
@@ -236,9 +264,12 @@ TEST(TestsFile, ConnectionByKindAndTypeEmptyWhereNoDatabaseHoldsTheTest)
         EXPECT_EQ(SpecimenConnection(specimen, type), QString::fromLatin1(c.specimenDialog)) << c.specimen << c.type;
     }
     // The study reads the file of the kind and code it was opened for.
-    EXPECT_EQ(paramstudy::ParamStudy(QStringLiteral("Sand"), QStringLiteral("CIUC Parametric Study")).connectionString(), u"ciuc");
-    EXPECT_EQ(paramstudy::ParamStudy(QStringLiteral("Gravel"), QStringLiteral("CIDC Parametric Study")).connectionString(), u"cidc");
-    EXPECT_EQ(paramstudy::ParamStudy(QStringLiteral("Clay"), QStringLiteral("UUC  Parametric Study")).connectionString(), u"clay");
+    EXPECT_EQ(paramstudy::ParamStudy(QStringLiteral("Sand"), QStringLiteral("CIUC Parametric Study")).connectionString(),
+              u"ciuc");
+    EXPECT_EQ(paramstudy::ParamStudy(QStringLiteral("Gravel"), QStringLiteral("CIDC Parametric Study")).connectionString(),
+              u"cidc");
+    EXPECT_EQ(paramstudy::ParamStudy(QStringLiteral("Clay"), QStringLiteral("UUC  Parametric Study")).connectionString(),
+              u"clay");
 }
 
 TEST(Summary, RangeChecksWithInclusiveBounds)
@@ -269,7 +300,8 @@ TEST(Summary, RangeChecksWithInclusiveBounds)
 TEST(SoilTable, TheTextsRunOnTheInstalledDatabases)
 {
     lx::Connection db;
-    db.Open(lx::ConnectionString::format(QStringLiteral(LOAMIX_INSTALL_DIR "/Database/LXSandCIDC.lxr"), QStringLiteral("mobkel")));
+    db.Open(
+        lx::ConnectionString::format(QStringLiteral(LOAMIX_INSTALL_DIR "/Database/LXSandCIDC.lxr"), QStringLiteral("mobkel")));
     lx::Recordset info;
     info.Open(TestInfoSql(1), db);
     ASSERT_GT(info.RecordCount(), 0);

@@ -160,9 +160,9 @@ TEST_F(StudyDialogTest, CreateReportOpensAStudyReportOfTheListedTests)
 TEST_F(StudyDialogTest, AStudyWithoutTestsRefusesToReport)
 {
     dlgCIDCParamStudy& d = open("Sand", "CIDC Parametric Study");
-    EXPECT_FALSE(d.cmdCreate_Click());   // no soil chosen yet
+    EXPECT_FALSE(d.cmdCreate_Click()); // no soil chosen yet
     choose(d, "Ottawa sand");
-    choose(d, "Toyoura sand");           // nothing stored in its window
+    choose(d, "Toyoura sand"); // nothing stored in its window
     EXPECT_EQ(boxes(d), QStringList(5));
     EXPECT_EQ(d.txtParameterVal->text(), "0.61");
     EXPECT_FALSE(d.cmdCreate_Click());

@@ -40,10 +40,7 @@ namespace {
 
 using lx::testing::settle;
 
-void clickPicture(frmTriaxial1stStage& f)
-{
-    QTest::mouseClick(f.lblPicAssemblyMask, Qt::LeftButton, {}, QPoint(40, 40));
-}
+void clickPicture(frmTriaxial1stStage& f) { QTest::mouseClick(f.lblPicAssemblyMask, Qt::LeftButton, {}, QPoint(40, 40)); }
 
 QString rightReading(const frmTriaxial1stStage& f)
 {
@@ -82,7 +79,7 @@ frmTriaxialICStage* handOver(lx::testing::ScriptedServices& s, const QString& in
     frmTriaxial1stStage& f = First::get();
     measure(f);
     QTest::mouseClick(f.cmdNextAssembly, Qt::LeftButton);
-    upArrow(f.vscBackPressure, 20);  // 220 kPa: saturated whatever the specimen
+    upArrow(f.vscBackPressure, 20); // 220 kPa: saturated whatever the specimen
     QTest::mouseClick(f.cmdNextSaturation, Qt::LeftButton);
     f.txtIC[1]->setText(increase);
     const size_t before = s.messages->msgsCalls.size();
@@ -300,7 +297,7 @@ private slots:
         typeAndEnter(f.txtSpecimen[0], rightReading(f));
         QVERIFY(f.txtSpecimen[0]->isReadOnly());
         QVERIFY(f.txtSpecimen[1]->isVisible());
-        QCOMPARE(f.phase(), preshear::Phase::Height);  // until the pi tape comes in
+        QCOMPARE(f.phase(), preshear::Phase::Height); // until the pi tape comes in
         QCOMPARE(f.mainScaleLeft(), preshear::ParkedScaleLeft);
         QVERIFY(!f.cmdAssemblyOK->isEnabled());
         lx::testing::saveShot(&f, QStringLiteral("preshear-3-diameter-waiting"));
@@ -320,7 +317,7 @@ private slots:
         lx::testing::saveShot(&f, QStringLiteral("preshear-4-sliding"));
         for (int i = 0; i < 11; ++i)
             f.Timer2_Timer();
-        QVERIFY(f.sliding());  // 21 steps of 200 twips; the 22nd tick ends the slide
+        QVERIFY(f.sliding()); // 21 steps of 200 twips; the 22nd tick ends the slide
         f.Timer2_Timer();
         QVERIFY(!f.sliding());
         QCOMPARE(f.mainScaleLeft(), -2600 + 0.2 * 2500);
@@ -401,7 +398,7 @@ private slots:
         QCOMPARE(f.txtSaturation[0]->text(), QStringLiteral("1"));
         QCOMPARE(f.txtSaturation[3]->text(), QStringLiteral("21"));
         f.vscEffectiveConfSat->setValue(preshear::BarMaximum - 10);
-        QCOMPARE(f.txtSaturation[2]->text(), preshear::BValueText(20, 0.25));  // B does not see it
+        QCOMPARE(f.txtSaturation[2]->text(), preshear::BValueText(20, 0.25)); // B does not see it
 
         // Low B is refused with the reminder; 10 kPa an arrow brings it up.
         s->messages->msgsAnswers = {1};
@@ -425,8 +422,8 @@ private slots:
         frmTriaxial1stStage& f = First::get();
         measure(f);
         QTest::mouseClick(f.cmdNextAssembly, Qt::LeftButton);
-        upArrow(f.vscBackPressure, 4);  // 60 kPa
-        f.txtSaturation[2]->setText(QStringLiteral("0.99"));  // whatever this specimen's B
+        upArrow(f.vscBackPressure, 4);                       // 60 kPa
+        f.txtSaturation[2]->setText(QStringLiteral("0.99")); // whatever this specimen's B
         QTest::mouseClick(f.cmdNextSaturation, Qt::LeftButton);
         f.txtIC[1]->setText(QStringLiteral("190"));
         QCOMPARE(f.txtIC[2]->text(), QStringLiteral("260"));
@@ -688,10 +685,10 @@ private slots:
             frmTriaxial1stStage& f = First::get();
             clickPicture(f);
             const QImage panel = f.picAssembly->grab().toImage();
-            const QImage zoom = panel.copy(0, 40, panel.width(), 80).scaled(panel.width() * 4, 320, Qt::KeepAspectRatio,
-                                                                           Qt::SmoothTransformation);
-            lx::testing::saveShot(zoom, QStringLiteral("preshear-vernier-%1").arg(lx::DoubleText(
-                                                               lx::Round(preshear::scaleReading(f.mainScaleLeft()), 2))));
+            const QImage zoom = panel.copy(0, 40, panel.width(), 80)
+                                    .scaled(panel.width() * 4, 320, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            lx::testing::saveShot(zoom, QStringLiteral("preshear-vernier-%1")
+                                            .arg(lx::DoubleText(lx::Round(preshear::scaleReading(f.mainScaleLeft()), 2))));
             First::unload();
         }
     }

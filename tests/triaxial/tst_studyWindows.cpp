@@ -57,7 +57,8 @@ private slots:
         for (const char* code : {"CIDC", "CIUC", "UUC "})
             for (const char* specimen : {"Clay", "Gravel", "Sand"}) {
                 for (Varies varies : {Varies::ConfiningPressure, Varies::VoidRatio})
-                    for (const QString& soil : paramstudy::soils(QString::fromLatin1(code), QString::fromLatin1(specimen), varies))
+                    for (const QString& soil :
+                         paramstudy::soils(QString::fromLatin1(code), QString::fromLatin1(specimen), varies))
                         checkTitleWhole(study, study.txtTitle, paramstudy::reportTitle(varies, soil));
                 for (const QString& soil : triaxial::SpecimenSoils(QString::fromLatin1(specimen), QString::fromLatin1(code)))
                     checkTitleWhole(test, test.txtTitle,

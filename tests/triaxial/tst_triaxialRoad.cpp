@@ -95,7 +95,6 @@ public:
     tst_triaxialRoad() : RoadTest({1100, 850}) {}
 
 private:
-
     // The chooser, opened from the Simulation menu (null when it does not open).
     dlgTriaxialSel* chooser()
     {
@@ -153,7 +152,7 @@ private:
         for (int tick = 1; tick <= n; ++tick)
             screen->Timer1_Timer();
         QVERIFY(!screen->cmdExportData->isEnabled());
-        screen->Timer1_Timer();   // the tick after the last point ends the run
+        screen->Timer1_Timer(); // the tick after the last point ends the run
         QVERIFY(!screen->Timer1->isActive());
         QVERIFY(screen->cmdExportData->isEnabled() && screen->cmdReport->isEnabled());
         QCOMPARE(screen->lvwData->lineCount(), n);
@@ -171,7 +170,8 @@ private:
         QVERIFY(qAbs(cap.top - (1200 + 300)) < 1e-6);
         QVERIFY(qAbs(specimen.width - (690 + 80)) < 1e-6);
         QVERIFY(qAbs(specimen.left - (1090 - 40)) < 1e-6);
-        for (auto [frame, color] : {std::pair{screen->picFrame1, lx::QBColor(12)}, std::pair{screen->picFrame2, lx::QBColor(9)}}) {
+        for (auto [frame, color] :
+             {std::pair{screen->picFrame1, lx::QBColor(12)}, std::pair{screen->picFrame2, lx::QBColor(9)}}) {
             int segments = 0, markers = 0;
             for (const lx::DrawOp& op : frame->picDraw->displayList()) {
                 segments += op.kind == lx::DrawOp::Line && op.color == color;
@@ -188,17 +188,18 @@ private:
         lx::Connection db;
         db.Open(connection);
         lx::Recordset rs;
-        rs.Open(QStringLiteral("SELECT * FROM TestResults WHERE TestID = ? ORDER BY [Point Number]"), db,
-                lx::adOpenDynamic, lx::adLockUnspecified, {id});
-        QString text = title + QStringLiteral("\n\nNo.\tAxial Strain (%)\tDeviator Stress (kPa)\t") +
-                       (drained ? QStringLiteral("Volumetric Strain (%)") : QStringLiteral("Pore pressure (kPa)")) + u'\t';
+        rs.Open(QStringLiteral("SELECT * FROM TestResults WHERE TestID = ? ORDER BY [Point Number]"), db, lx::adOpenDynamic,
+                lx::adLockUnspecified, {id});
+        QString text = title + QStringLiteral("\n\nNo.\tAxial Strain (%)\tDeviator Stress (kPa)\t")
+                       + (drained ? QStringLiteral("Volumetric Strain (%)") : QStringLiteral("Pore pressure (kPa)")) + u'\t';
         int k = 0;
         for (; !rs.eof() && k < 301; rs.MoveNext(), ++k) {
             const float eps = float(lx::Round(rs.Fields(3).toDouble(), 3) * 100);
             const float q = float(lx::Round(rs.Fields(4).toDouble(), 1));
-            const float third = drained ? float(lx::Round(rs.Fields(5).toDouble(), 3) * 100) : float(lx::Round(rs.Fields(6).toDouble(), 1));
-            text += u'\n' + QString::number(k + 1) + u'\t' + lx::SingleText(eps) + u'\t' + lx::SingleText(q) + u'\t' +
-                    lx::SingleText(third) + u'\t';
+            const float third =
+                drained ? float(lx::Round(rs.Fields(5).toDouble(), 3) * 100) : float(lx::Round(rs.Fields(6).toDouble(), 1));
+            text += u'\n' + QString::number(k + 1) + u'\t' + lx::SingleText(eps) + u'\t' + lx::SingleText(q) + u'\t'
+                    + lx::SingleText(third) + u'\t';
         }
         return text;
     }
@@ -210,7 +211,8 @@ private:
     }
 
     // Export Data writes the text of the whole run, followed by CR LF.
-    void exportsTheRun(frmScreenDASTriaxial* shown, const QString& connection, const QString& title, const QString& id, bool drained)
+    void exportsTheRun(frmScreenDASTriaxial* shown, const QString& connection, const QString& title, const QString& id,
+                       bool drained)
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("run.txt"));
@@ -258,7 +260,6 @@ private:
         drain();
     }
 
-
     // Tab until target has the focus (false when a whole round passes without it).
     static bool tabTo(QWidget* target)
     {
@@ -277,7 +278,8 @@ private:
             return false;
         key(Qt::Key_Return);
         QMenu* menu = main->mnuSpecimen;
-        if (!menu->isVisible() || !menu->geometry().contains(cell->ShapeSpecimen->mapToGlobal(cell->ShapeSpecimen->rect().center())))
+        if (!menu->isVisible()
+            || !menu->geometry().contains(cell->ShapeSpecimen->mapToGlobal(cell->ShapeSpecimen->rect().center())))
             return false;
         for (int k = 0; k < 5 && (!menu->activeAction() || menu->activeAction()->text().remove(u'&') != caption); ++k)
             key(Qt::Key_Down);
@@ -384,10 +386,8 @@ private slots:
             const char* test;
             bool drainedOffered, unconsolidatedOffered;
         } const steps[] = {
-            {sel->optUnconsolidated, "UUC Test", false, true},
-            {sel->optIsotropic, "CIUC Test", true, true},
-            {sel->optDrained, "CIDC Test", true, false},
-            {sel->optUndrained, "CIUC Test", true, true},
+            {sel->optUnconsolidated, "UUC Test", false, true}, {sel->optIsotropic, "CIUC Test", true, true},
+            {sel->optDrained, "CIDC Test", true, false},       {sel->optUndrained, "CIUC Test", true, true},
             {sel->optDrained, "CIDC Test", true, false},
         };
         for (const Step& step : steps) {
@@ -413,7 +413,7 @@ private slots:
         frmTriaxialCell* cell = form<frmTriaxialCell>();
         QCOMPARE(cell->windowTitle(), u"Triaxial Compression (CIDC)");
         QVERIFY(cell->ShapeSpecimen->isVisible() && !cell->ShapeCellPressure->isVisible());
-        QVERIFY(!cell->picTriaxialCell->displayList().empty());   // the installed picture
+        QVERIFY(!cell->picTriaxialCell->displayList().empty()); // the installed picture
 
         // Hints and a pressure spot that waits for the specimen.
         hover(cell->picTriaxialCell, px(2700, 4200));
@@ -463,7 +463,7 @@ private slots:
         settle();
         QVERIFY(!form<dlgSpecimenCIDC>());
         QCoreApplication::processEvents();
-        QCOMPARE(main->ActiveChild(), cell);   // the picture comes back to the front
+        QCOMPARE(main->ActiveChild(), cell); // the picture comes back to the front
         QCOMPARE(triaxial::State().cell.nSpecimen, stress.toDouble());
         QCOMPARE(ConfiningStressKPa, stress.toDouble());
         QCOMPARE(BackPressureKPa, 70.0);
@@ -520,7 +520,7 @@ private slots:
         QTest::mouseClick(cell->cmdOK, Qt::LeftButton);
         settle();
         QVERIFY(!form<frmTriaxialCell>());
-        QCOMPARE(triaxial::State().cell.nSpecimen, 0.0);   // the picture's unload
+        QCOMPARE(triaxial::State().cell.nSpecimen, 0.0); // the picture's unload
         dlgAnnCIDCInit* sum = summary();
         QVERIFY(sum && sum->isVisible());
         QCOMPARE(main->ActiveChild(), sum);
@@ -532,7 +532,7 @@ private slots:
         QCOMPARE(sum->txtInit[6]->text(), lx::Str(sigma3));
         for (int i = 0; i < 6; ++i)
             QCOMPARE(sum->txtInit[size_t(i)]->text(), shown[i] == u"0" ? QStringLiteral("N/A") : lx::Str(shown[i].toDouble()));
-        QVERIFY(sum->txtInit[0]->text().startsWith(u" ."));   // Ottawa's grains are below 1 mm
+        QVERIFY(sum->txtInit[0]->text().startsWith(u" .")); // Ottawa's grains are below 1 mm
         QVERIFY(!sum->fraAdvancedInit->isVisible());
         QTest::mouseClick(sum->cmdAdvanced, Qt::LeftButton);
         QVERIFY(sum->fraAdvancedInit->isVisible());
@@ -625,8 +625,8 @@ private slots:
         QCOMPARE(s->messages->msgBoxCalls.size(), size_t(1));
         QVERIFY(!screenWindow->Timer1->isActive());
         QVERIFY(!screenWindow->cmdExportData->isEnabled());
-        QVERIFY(!screenWindow->StartTest(QStringLiteral("CIDC Sand"), QStringLiteral("Ottawa sand"),
-                                         connectionTo("missing.lxr"), QStringLiteral("x"), init));
+        QVERIFY(!screenWindow->StartTest(QStringLiteral("CIDC Sand"), QStringLiteral("Ottawa sand"), connectionTo("missing.lxr"),
+                                         QStringLiteral("x"), init));
         QCOMPARE(s->messages->msgBoxCalls.size(), size_t(2));
         QVERIFY(screenWindow->picFrame1->picDraw->displayList().empty());
     }
@@ -669,12 +669,12 @@ private slots:
         QTest::mouseClick(dlg->cmdOK, Qt::LeftButton);
         settle();
         QCOMPARE(BackPressureKPa, 700.0);
-        QTest::mouseClick(cell->picTriaxialCell, Qt::LeftButton, {}, px(4870, 5480));   // back first is allowed
+        QTest::mouseClick(cell->picTriaxialCell, Qt::LeftButton, {}, px(4870, 5480)); // back first is allowed
         QVERIFY(form<dlgBackPressure>());
         form<dlgBackPressure>()->txtBackPressure->setText(QStringLiteral("650"));
         QTest::mouseClick(form<dlgBackPressure>()->cmdCancel, Qt::LeftButton);
         settle();
-        QCOMPARE(BackPressureKPa, 650.0);   // kept, but not confirmed
+        QCOMPARE(BackPressureKPa, 650.0); // kept, but not confirmed
         QVERIFY(!triaxial::State().cell.dlgBackPStatus);
         QTest::mouseClick(cell->picTriaxialCell, Qt::LeftButton, {}, px(620, 5550));
         QVERIFY(form<dlgCellPressure>());
@@ -725,7 +725,7 @@ private slots:
         frmTriaxialCell* cell = form<frmTriaxialCell>();
         QVERIFY(cell);
         QVERIFY(activeWithFocus(cell));
-        QCOMPARE(QApplication::focusWidget(), cell->ShapeSpecimen);   // the first control, not the frame
+        QCOMPARE(QApplication::focusWidget(), cell->ShapeSpecimen); // the first control, not the frame
         QVERIFY(showsFocusFrame(cell->ShapeSpecimen));
         QCOMPARE(cell->ShapeSpecimen->accessibleDescription(), u"Click Here To Select Specimen Type");
         QCOMPARE(walkNames(), QStringList({"Specimen", "OK", "Cancel", "Help"}));
@@ -756,7 +756,7 @@ private slots:
         QVERIFY(activeWithFocus(cell));
         QCOMPARE(walkNames().mid(0, 2), QStringList({"Back pressure inlet", "OK"}));
         QVERIFY(tabTo(cell->ShapeBackPressure));
-        key(Qt::Key_Enter);   // Enter of the keypad alike
+        key(Qt::Key_Enter); // Enter of the keypad alike
         QVERIFY(form<dlgBackPressure>() && activeWithFocus(form<dlgBackPressure>()));
         key(Qt::Key_Return);
         drain();
@@ -908,7 +908,7 @@ private slots:
         QCOMPARE(s->messages->msgBoxCalls.back().title, basGlobal::AppTitle);
         s->messages->msgBoxCalls.clear();
         settle();
-        QVERIFY(summary());   // a screen that cannot start leaves the summary open
+        QVERIFY(summary()); // a screen that cannot start leaves the summary open
 
         sum->txtInit[0]->selectAll();
         QTest::keyClicks(sum->txtInit[0], QStringLiteral("1.51"));
@@ -939,7 +939,7 @@ private slots:
             QSKIP("no active window on this platform");
         QLineEdit* diameter = sum->txtInit[0];
         diameter->setFocus();
-        QTest::keyClick(diameter, Qt::Key_Tab);   // unchanged: no check
+        QTest::keyClick(diameter, Qt::Key_Tab); // unchanged: no check
         QVERIFY(s->messages->msgBoxCalls.empty());
         diameter->setFocus();
         diameter->selectAll();

@@ -99,8 +99,14 @@ TEST(CubeShow, EveryStepShowsItsOwnNoteAndPreviousNeverReachesBelowStepOne)
         case 0: show.previous(); break;
         case 1: show.next({}); break;
         case 2: show.tick({}); break;
-        case 3: show.previous(); show.previous(); break;
-        default: show.next({}); show.next({}); break;
+        case 3:
+            show.previous();
+            show.previous();
+            break;
+        default:
+            show.next({});
+            show.next({});
+            break;
         }
         ASSERT_GE(show.step(), 1);
         ASSERT_LE(show.step(), CubeShow::LastStep);

@@ -116,8 +116,9 @@ TEST_F(HollowFixture, SandLayoutShowsTheParticleRows)
 
 TEST_F(HollowFixture, FailureValuesComeFromTheFirstPeakPoint)
 {
-    const ReportData data = readReport(Kind::HollowCylinder, 2, {QStringLiteral("Axial-Torsional Test: x"), QStringLiteral(" A1 "),
-                                                                 QStringLiteral("AS1")}, db);
+    const ReportData data =
+        readReport(Kind::HollowCylinder, 2,
+                   {QStringLiteral("Axial-Torsional Test: x"), QStringLiteral(" A1 "), QStringLiteral("AS1")}, db);
     ASSERT_TRUE(data.error.isEmpty()) << data.error.toStdString();
     ASSERT_EQ(data.tests.size(), 2u);
     EXPECT_EQ(data.tests[0].bValue, u"0.25");
@@ -135,7 +136,8 @@ TEST_F(HollowFixture, FailureValuesComeFromTheFirstPeakPoint)
 TEST_F(HollowFixture, MissingTestsAndTooManyTestsGiveNoReport)
 {
     const QString title = QStringLiteral("Axial-Torsional Test: x");
-    EXPECT_TRUE(readReport(Kind::HollowCylinder, 2, {title, QStringLiteral("A1"), QStringLiteral("A9")}, db).error.contains(u"A9"));
+    EXPECT_TRUE(
+        readReport(Kind::HollowCylinder, 2, {title, QStringLiteral("A1"), QStringLiteral("A9")}, db).error.contains(u"A9"));
     EXPECT_FALSE(readReport(Kind::HollowCylinder, 8, QStringList(9, QStringLiteral("A1")), db).error.isEmpty());
     // Neither opens a database.
     const auto noDatabase = [](Kind) { return QString(); };
@@ -143,7 +145,8 @@ TEST_F(HollowFixture, MissingTestsAndTooManyTestsGiveNoReport)
     EXPECT_TRUE(none.error.isEmpty());
     EXPECT_TRUE(none.tests.empty());
     EXPECT_EQ(none.conditions.values[0], lx::NotAvailable);
-    EXPECT_FALSE(readReport(1, {QStringLiteral("Report"), QStringLiteral("A1")}, noDatabase).error.isEmpty()) << "a title of no kind";
+    EXPECT_FALSE(readReport(1, {QStringLiteral("Report"), QStringLiteral("A1")}, noDatabase).error.isEmpty())
+        << "a title of no kind";
     EXPECT_EQ(testColor(1), 1);
     EXPECT_EQ(testColor(7), 8) << "not the light grey of the vertical grid";
 }
@@ -151,8 +154,10 @@ TEST_F(HollowFixture, MissingTestsAndTooManyTestsGiveNoReport)
 TEST(CubeReport, PorePressureHasOneDecimalAndStrainsFollowTheCube)
 {
     lx::Connection db;
-    db.Open(lx::ConnectionString::format(QStringLiteral(LOAMIX_INSTALL_DIR "/Database/LXClayTTT.lxr"), QStringLiteral("mobkel"), true));
-    const ReportData data = readReport(Kind::Cube, 1, {QStringLiteral("True Triaxial Test: x"), QStringLiteral("TSF-B00-b000")}, db);
+    db.Open(lx::ConnectionString::format(QStringLiteral(LOAMIX_INSTALL_DIR "/Database/LXClayTTT.lxr"), QStringLiteral("mobkel"),
+                                         true));
+    const ReportData data =
+        readReport(Kind::Cube, 1, {QStringLiteral("True Triaxial Test: x"), QStringLiteral("TSF-B00-b000")}, db);
     ASSERT_TRUE(data.error.isEmpty());
     EXPECT_EQ(data.conditions.captions[4], u"Specimen Length (mm):");
     lx::Recordset rs;

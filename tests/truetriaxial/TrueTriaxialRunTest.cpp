@@ -14,25 +14,23 @@ namespace {
 
 QString installedConnection(const char* file)
 {
-    return lx::ConnectionString::format(QStringLiteral(LOAMIX_INSTALL_DIR "/") + QString::fromLatin1(file), QStringLiteral("mobkel"), true);
+    return lx::ConnectionString::format(QStringLiteral(LOAMIX_INSTALL_DIR "/") + QString::fromLatin1(file),
+                                        QStringLiteral("mobkel"), true);
 }
 
 struct ListCase {
     std::vector<double> stored;
     int decimals;
     QStringList texts;
-    std::vector<double> queried;   // the stored value each item asks for
+    std::vector<double> queried; // the stored value each item asks for
 };
 
 TEST(SetupLists, RoundedValuesAreComparedWithRoundedValuesAndAskForTheFirstStoredValue)
 {
     const ListCase cases[] = {
-        {{22, 22.5, 30}, 0, {"22", "30"}, {22, 30}},
-        {{22.5, 22, 23.5}, 0, {"22", "24"}, {22.5, 23.5}},
-        {{0.25, 0.254, 0.5}, 2, {"0.25", "0.5"}, {0.25, 0.5}},
-        {{0.254, 0.25}, 2, {"0.25"}, {0.254}},
-        {{0, 0.1, 0.1, 1}, 2, {"0", "0.1", "1"}, {0, 0.1, 1}},
-        {{}, 2, {}, {}},
+        {{22, 22.5, 30}, 0, {"22", "30"}, {22, 30}},           {{22.5, 22, 23.5}, 0, {"22", "24"}, {22.5, 23.5}},
+        {{0.25, 0.254, 0.5}, 2, {"0.25", "0.5"}, {0.25, 0.5}}, {{0.254, 0.25}, 2, {"0.25"}, {0.254}},
+        {{0, 0.1, 0.1, 1}, 2, {"0", "0.1", "1"}, {0, 0.1, 1}}, {{}, 2, {}, {}},
     };
     for (const ListCase& c : cases) {
         const std::vector<ListedValue> list = listDistinct(c.stored, c.decimals);
@@ -88,10 +86,10 @@ TEST(SetupBoxes, TheTestAndItsSoilFillTheBoxesAndTheParameterTexts)
     reference.Open(referenceSql(1000), db);
     const QStringList boxes = setupBoxes(info, reference);
     ASSERT_EQ(boxes.size(), BoxCount);
-    EXPECT_EQ(boxes[0], QStringLiteral("88"));    // liquid limit
-    EXPECT_EQ(boxes[3], QStringLiteral("0.03"));  // strain rate
-    EXPECT_EQ(boxes[4], QStringLiteral("100"));   // height
-    EXPECT_EQ(boxes[8], QStringLiteral("122"));   // consolidation pressure
+    EXPECT_EQ(boxes[0], QStringLiteral("88"));   // liquid limit
+    EXPECT_EQ(boxes[3], QStringLiteral("0.03")); // strain rate
+    EXPECT_EQ(boxes[4], QStringLiteral("100"));  // height
+    EXPECT_EQ(boxes[8], QStringLiteral("122"));  // consolidation pressure
     EXPECT_EQ(boxes[9], lx::NotAvailable);
     const QStringList texts = paramTexts(boxes, QStringLiteral("0"), QStringLiteral("0.25"));
     ASSERT_EQ(texts.size(), 10);
@@ -117,9 +115,9 @@ TEST(Octahedral, CubeAndCylinderAgreeOnOneStrainState)
     EXPECT_EQ(hollowOctStrain(-3, 0), 2.121f);
     EXPECT_EQ(cubeOctStrain(0, 0, 0), 0.0f);
     // Stresses: one decimal.
-    EXPECT_EQ(cubeOctStress(300, 100, 100), 94.3f);      // sqrt(80000 / 9)
-    EXPECT_EQ(hollowOctStress(150, 0), 70.7f);           // sqrt(2/9) * 150
-    EXPECT_EQ(hollowOctStress(0, 60), 49.0f);            // sqrt(2/3) * 60
+    EXPECT_EQ(cubeOctStress(300, 100, 100), 94.3f); // sqrt(80000 / 9)
+    EXPECT_EQ(hollowOctStress(150, 0), 70.7f);      // sqrt(2/9) * 150
+    EXPECT_EQ(hollowOctStress(0, 60), 49.0f);       // sqrt(2/3) * 60
     EXPECT_EQ(cubeOctStress(122, 122, 122), 0.0f);
 }
 

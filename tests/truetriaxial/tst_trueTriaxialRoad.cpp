@@ -125,7 +125,8 @@ private:
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(f.readAll()),
-                 expectedExport(connection, screen->lblTitle->text(), headers, screen->testId(), columns) + QStringLiteral("\r\n"));
+                 expectedExport(connection, screen->lblTitle->text(), headers, screen->testId(), columns)
+                     + QStringLiteral("\r\n"));
     }
 
     // A run of a kind started on the shared screen from the set-up form, which is then
@@ -149,10 +150,7 @@ private:
         return screen;
     }
 
-    void installFamily() override
-    {
-        lx::testing::installTrueTriaxialFamily();
-    }
+    void installFamily() override { lx::testing::installTrueTriaxialFamily(); }
 
 private slots:
     void theDialogWantsAKind()
@@ -230,7 +228,8 @@ private slots:
     // A cube run to its export and its reports.
     void aCubeRunReplaysExportsAndReports()
     {
-        frmScreenDASTTT* screen = startedScreen(0, QStringLiteral("San Francisco Bay Mud"), QStringLiteral("0"), QStringLiteral("0.25"));
+        frmScreenDASTTT* screen =
+            startedScreen(0, QStringLiteral("San Francisco Bay Mud"), QStringLiteral("0"), QStringLiteral("0.25"));
         QVERIFY(screen && screen->isVisible());
         QCOMPARE(screen->windowTitle(), u"Cubical True Triaxial Test");
         QCOMPARE(screen->lblTitle->text(), u"True Triaxial Test: San Francisco Bay Mud");
@@ -241,9 +240,10 @@ private slots:
         replayAll(screen);
         QCOMPARE(screen->lvwData->topLevelItem(0)->columnCount(), 8);
         exportsTheRun(screen, ClayTTTConnection,
-                      QStringLiteral("Major Principal Strain (%)\tIntermediate Principal Strain (%)\tMinor Principal Strain (%)\t"
-                                     "Major Principal Stress (kPa)\tIntermediate Principal Stress (kPa)\tMinor Principal Stress (kPa)\t"
-                                     "Excess Pore Pressure (kPa)\t"),
+                      QStringLiteral(
+                          "Major Principal Strain (%)\tIntermediate Principal Strain (%)\tMinor Principal Strain (%)\t"
+                          "Major Principal Stress (kPa)\tIntermediate Principal Stress (kPa)\tMinor Principal Stress (kPa)\t"
+                          "Excess Pore Pressure (kPa)\t"),
                       7);
         QTest::mouseClick(screen->cmdReport, Qt::LeftButton);
         QTest::mouseClick(screen->cmdReport, Qt::LeftButton);
@@ -267,8 +267,7 @@ private slots:
         QVERIFY(setup);
         QCOMPARE(setup->windowTitle(), u"Axial-torional Test on Hollow cylinder: Assembly");
         QVERIFY(!setup->cmdSkip->isVisible() && !setup->cmdNext->isVisible());
-        QCOMPARE(items(setup->cboParamOptions),
-                 QStringList({"Kaolin Clay", "McGill Clay (Hydrite 121)", "Edga Plastic Kaolin"}));
+        QCOMPARE(items(setup->cboParamOptions), QStringList({"Kaolin Clay", "McGill Clay (Hydrite 121)", "Edga Plastic Kaolin"}));
         QTest::mouseClick(setup->lblMask, Qt::LeftButton, {}, QPoint(100, 100));
         QVERIFY(setup->Timer2->isActive());
         // The sketch's pace: 1500 ms, 800 ms for the ninth change to the thirteenth.
@@ -292,11 +291,12 @@ private slots:
     // A hollow-cylinder run on the screen a cube run opened, to its export and its report.
     void aHollowCylinderRunOnTheCubesScreen()
     {
-        frmScreenDASTTT* screen = replayedScreen(0, QStringLiteral("San Francisco Bay Mud"), QStringLiteral("0"), QStringLiteral("0.25"));
+        frmScreenDASTTT* screen =
+            replayedScreen(0, QStringLiteral("San Francisco Bay Mud"), QStringLiteral("0"), QStringLiteral("0.25"));
         QVERIFY(screen);
         QCOMPARE(startedScreen(1, QStringLiteral("Edga Plastic Kaolin"), QStringLiteral("45"), QStringLiteral("0.5")), screen);
         QCOMPARE(screen->lblTitle->text(), u"Axial-Torsional Test: Edga Plastic Kaolin");
-        QCOMPARE(screen->lvwData->lineCount(), 0);   // a new run starts with an empty list
+        QCOMPARE(screen->lvwData->lineCount(), 0); // a new run starts with an empty list
         QCOMPARE(screen->lvwData->columnCount(), 6);
         QCOMPARE(screen->picFrame1->lblTitle->text(), u"Axial Stress - Axial Strain");
         QCOMPARE(screen->picFrame1->lblXAxisName->text(), u"Strain (%)");
@@ -317,7 +317,8 @@ private slots:
     // Back to a cube on the open screen: the cube's captions again.
     void aCubeAfterAHollowCylinderTakesItsCaptionsAgain()
     {
-        frmScreenDASTTT* screen = replayedScreen(1, QStringLiteral("Edga Plastic Kaolin"), QStringLiteral("45"), QStringLiteral("0.5"));
+        frmScreenDASTTT* screen =
+            replayedScreen(1, QStringLiteral("Edga Plastic Kaolin"), QStringLiteral("45"), QStringLiteral("0.5"));
         QVERIFY(screen);
         QCOMPARE(startedScreen(0, QStringLiteral("San Francisco Bay Mud"), QStringLiteral("90"), QStringLiteral("0.3")), screen);
         QCOMPARE(screen->picFrame1->lblTitle->text(), u"Major Principal Stress");
@@ -355,7 +356,7 @@ private slots:
         QCOMPARE(report->data().tests.size(), size_t(7));
         QCOMPARE(report->failures.values[6][0]->text(), u"1");
         QVERIFY(report->failures.lines[6]->isVisible());
-        QCOMPARE(report->failures.lines[6]->color(), lx::QBColor(8));   // not the light grey of the grid
+        QCOMPARE(report->failures.lines[6]->color(), lx::QBColor(8)); // not the light grey of the grid
         QTest::mouseClick(study->cmdCancel, Qt::LeftButton);
         settle();
         QCOMPARE(attempts(512), 1);
@@ -434,7 +435,8 @@ private slots:
         QTest::mouseClick(setup->cmdCancel, Qt::LeftButton);
         lx::testing::drain();
 
-        frmScreenDASTTT* screen = replayedScreen(0, QStringLiteral("San Francisco Bay Mud"), QStringLiteral("0"), QStringLiteral("0.25"));
+        frmScreenDASTTT* screen =
+            replayedScreen(0, QStringLiteral("San Francisco Bay Mud"), QStringLiteral("0"), QStringLiteral("0.25"));
         QVERIFY(screen);
         QTest::mouseClick(screen->cmdReport, Qt::LeftButton);
         QVERIFY2(focusIn(lastReport()), "the cube's report");

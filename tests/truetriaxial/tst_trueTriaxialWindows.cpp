@@ -47,7 +47,6 @@ public:
     tst_trueTriaxialWindows() : RoadTest({1280, 1000}) {}
 
 private:
-
     // Shows the scene's window on its own in the main window for a look.
     void look(QWidget* window, const QString& scene)
     {
@@ -102,10 +101,7 @@ private:
         return r;
     }
 
-    void installFamily() override
-    {
-        lx::testing::installTrueTriaxialFamily();
-    }
+    void installFamily() override { lx::testing::installTrueTriaxialFamily(); }
 
 private slots:
     void slideWithItsNote()
@@ -116,7 +112,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             f.cmdNext_Click();
         QCOMPARE(f.show().note(), 3);
-        QVERIFY(!f.Line2->isVisibleTo(&f));   // the separator waits for a soil
+        QVERIFY(!f.Line2->isVisibleTo(&f)); // the separator waits for a soil
         QVERIFY(lx::testing::choose(f.cboParamOptions, QStringLiteral("San Francisco Bay Mud")));
         QVERIFY(f.Line2->isVisibleTo(&f));
         QVERIFY(lx::testing::choose(f.cboBeta, QStringLiteral("0")));
@@ -162,8 +158,9 @@ private slots:
         QCOMPARE((kind == 0 ? f.Timer1 : f.Timer2)->isActive(), starts);
         // A screen reader hears a button named by what a click on the picture does now.
         QCOMPARE(QAccessible::queryAccessibleInterface(f.lblMask)->role(), QAccessible::Button);
-        const QString now = !starts ? f.lblAssembly->text()
-                                    : kind == 0 ? QStringLiteral("Start the slides again") : QStringLiteral("Assembly under way");
+        const QString now = !starts     ? f.lblAssembly->text()
+                            : kind == 0 ? QStringLiteral("Start the slides again")
+                                        : QStringLiteral("Assembly under way");
         QCOMPARE(f.lblMask->accessibleName(), now);
         lx::UnloadNow(&f);
         lx::Unload<dlgTTT_HCT>();
@@ -188,10 +185,12 @@ private slots:
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("says");
         QTest::newRow("no rows") << QStringLiteral("DELETE FROM TestInfo WHERE ReferenceNumber = 1000")
-                                 << QStringLiteral("The database holds no stored tests of San Francisco Bay Mud (no TestInfo rows for it), "
-                                                   "so its lists stay empty.");
+                                 << QStringLiteral(
+                                        "The database holds no stored tests of San Francisco Bay Mud (no TestInfo rows for it), "
+                                        "so its lists stay empty.");
         QTest::newRow("no table") << QStringLiteral("DROP TABLE TestInfo")
-                                  << QStringLiteral("The stored tests could not be read.\rThe database file '%1' has no table TestInfo.");
+                                  << QStringLiteral(
+                                         "The stored tests could not be read.\rThe database file '%1' has no table TestInfo.");
     }
     void aSoilWithoutTestsSaysWhyItsListsStayEmpty()
     {
@@ -224,8 +223,14 @@ private slots:
         QTest::addColumn<QString>("beta");
         QTest::addColumn<QString>("b");
         QTest::addColumn<QString>("scene");
-        QTest::newRow("cube") << 0 << "San Francisco Bay Mud" << "0" << "0.5" << "cube-screen";
-        QTest::newRow("hollow cylinder") << 1 << "Kaolin Clay" << "30" << "0.25" << "hc-screen";
+        QTest::newRow("cube") << 0 << "San Francisco Bay Mud"
+                              << "0"
+                              << "0.5"
+                              << "cube-screen";
+        QTest::newRow("hollow cylinder") << 1 << "Kaolin Clay"
+                                         << "30"
+                                         << "0.25"
+                                         << "hc-screen";
     }
     void screenAfterARun()
     {

@@ -57,8 +57,8 @@ QStringList faulty(int values)
 
 struct ScreenKind {
     const char* name;
-    const char* database;   // the installed schema its stored tests follow
-    int values;             // the values of a stored point after its number
+    const char* database; // the installed schema its stored tests follow
+    int values;           // the values of a stored point after its number
     // Makes the screen and starts a run on the connection.
     std::function<lx::ReplayScreen*()> make;
     std::function<bool(lx::ReplayScreen*, const QString& connection)> start;
@@ -69,7 +69,8 @@ const std::vector<ScreenKind>& kinds()
     static const std::vector<ScreenKind> all = {
         {"triaxial", "LXClayCIUCnCIDCnUUC", 4, [] { return new frmScreenDASTriaxial; },
          [](lx::ReplayScreen* s, const QString& c) {
-             return static_cast<frmScreenDASTriaxial*>(s)->StartTest(QStringLiteral("CIUC"), QStringLiteral("Kaolin Clay"), c, TestID, {});
+             return static_cast<frmScreenDASTriaxial*>(s)->StartTest(QStringLiteral("CIUC"), QStringLiteral("Kaolin Clay"), c,
+                                                                     TestID, {});
          }},
         {"consolidation", "LX1DConsolidation", 3, [] { return new frmScreenDAS1D; },
          [](lx::ReplayScreen* s, const QString& c) {
@@ -98,7 +99,7 @@ protected:
     void SetUp() override
     {
         FrameTest::SetUp();
-        lx::setInstallDir(QStringLiteral(LOAMIX_INSTALL_DIR));   // the screens' pictures
+        lx::setInstallDir(QStringLiteral(LOAMIX_INSTALL_DIR)); // the screens' pictures
         screen = GetParam().make();
     }
     void TearDown() override
@@ -110,8 +111,8 @@ protected:
     // A database of the screen's kind holding the rows as test T1.
     QString packed(const QString& file, const QStringList& rows)
     {
-        return lx::testing::connectionTo(
-            fixture::packDatabase(dir.path(), QString::fromLatin1(GetParam().database), {{QStringLiteral("TestResults"), rows}}, Password, file));
+        return lx::testing::connectionTo(fixture::packDatabase(dir.path(), QString::fromLatin1(GetParam().database),
+                                                               {{QStringLiteral("TestResults"), rows}}, Password, file));
     }
     bool start(const QString& connection) { return GetParam().start(screen, connection); }
     std::vector<lx::testing::MsgBoxCall>& told() { return scripted.messages->msgBoxCalls; }

@@ -44,14 +44,15 @@ namespace {
 // What was on the screen when the quiz's box came up.
 struct AtTheBox {
     QString title;
-    bool closingShown = false;   // the closing window or its child window
+    bool closingShown = false; // the closing window or its child window
 };
 
 // The program's message service with a look at the windows whenever a box comes up.
 class WatchedMessages final : public lx::MessageService {
 public:
     WatchedMessages(std::unique_ptr<lx::MessageService> inner, std::function<void(const QString&)> look)
-        : inner(std::move(inner)), look(std::move(look)) {}
+        : inner(std::move(inner)), look(std::move(look))
+    {}
     int msgBox(const QString& text, int style, const QString& title) override
     {
         look(title);
@@ -71,7 +72,7 @@ private:
 // A window that credits as it closes, the buttons that close it and what it credits.
 struct Closing {
     QWidget* window = nullptr;
-    QPushButton* close = nullptr;   // its Close
+    QPushButton* close = nullptr; // its Close
     int activity = 0;
     int quiz = 0;
 };
@@ -146,8 +147,8 @@ private:
         }
         if (kind == u"true triaxial" || kind == u"hollow cylinder") {
             const bool cube = kind == u"true triaxial";
-            frmTTT* setup = cube ? roads::trueTriaxialReady(*main, 0, QStringLiteral("San Francisco Bay Mud"), QStringLiteral("0"),
-                                                            QStringLiteral("0.25"))
+            frmTTT* setup = cube ? roads::trueTriaxialReady(*main, 0, QStringLiteral("San Francisco Bay Mud"),
+                                                            QStringLiteral("0"), QStringLiteral("0.25"))
                                  : roads::trueTriaxialReady(*main, 1, QStringLiteral("Edga Plastic Kaolin"), QStringLiteral("45"),
                                                             QStringLiteral("0.5"));
             if (!setup)
@@ -183,8 +184,8 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("road");
-        for (const char* kind : {"triaxial", "consolidation", "direct shear", "true triaxial", "hollow cylinder", "triaxial study",
-                                 "direct shear study", "true triaxial study"})
+        for (const char* kind : {"triaxial", "consolidation", "direct shear", "true triaxial", "hollow cylinder",
+                                 "triaxial study", "direct shear study", "true triaxial study"})
             for (const char* road : {"Close", "Ctrl+F4", "close box"})
                 QTest::addRow("%s, %s", kind, road) << QString::fromLatin1(kind) << QString::fromLatin1(road);
     }
@@ -289,7 +290,7 @@ private slots:
             QEvent quit(QEvent::Quit);
             QCoreApplication::sendEvent(qApp, &quit);
         } else {
-            ShuttingDown = true;   // what a termination request marks first
+            ShuttingDown = true; // what a termination request marks first
         }
         settle();
         // Then, the event loop over, the end of Run.

@@ -170,7 +170,7 @@ private:
             frmTTT* setup = lx::testing::roads::trueTriaxialSetUp(*main, 0);
             if (!setup)
                 return {};
-            QTest::mouseClick(setup->lblMask, Qt::LeftButton);   // the first slide and its note
+            QTest::mouseClick(setup->lblMask, Qt::LeftButton); // the first slide and its note
             return {setup, setup->cmdHelp};
         }
         if (kind == u"hollow-cylinder set-up") {
@@ -270,10 +270,14 @@ private:
             return {screen, screen->cmdHelp};
         }
         if (kind == u"isotropic consolidation record") {
-            preshear::HandOver values{.target = QStringLiteral("200"), .increase = QStringLiteral("190"),
-                                      .cellPressure = QStringLiteral("420"), .saturationStress = QStringLiteral("10"),
-                                      .backPressure = QStringLiteral("220"), .height = QStringLiteral("142.2"),
-                                      .volume = QStringLiteral("904.8"), .diameter = QStringLiteral("71.1")};
+            preshear::HandOver values{.target = QStringLiteral("200"),
+                                      .increase = QStringLiteral("190"),
+                                      .cellPressure = QStringLiteral("420"),
+                                      .saturationStress = QStringLiteral("10"),
+                                      .backPressure = QStringLiteral("220"),
+                                      .height = QStringLiteral("142.2"),
+                                      .volume = QStringLiteral("904.8"),
+                                      .diameter = QStringLiteral("71.1")};
             frmTriaxialICStage* record = frmTriaxialICStage::HandOver(values);
             lx::ShowInFront(record);
             return {record, record->cmdHelp[0]};
@@ -459,9 +463,7 @@ private slots:
         main->mnuWindowTileVertical->trigger();
         lx::testing::drain();
         QWidget* view = main->mdiArea->viewport();
-        const auto seen = [view](QWidget* w) {
-            return view->rect().contains(QRect(w->mapTo(view, QPoint(0, 0)), w->size()));
-        };
+        const auto seen = [view](QWidget* w) { return view->rect().contains(QRect(w->mapTo(view, QPoint(0, 0)), w->size())); };
         const QList<QWidget*> stops = lx::tabStops(setup);
         QWidget* last = stops.back();
         QVERIFY2(!seen(last), "the set-up form fits its tile: nothing to scroll");
@@ -605,9 +607,9 @@ private slots:
         settle();
         QVERIFY2(!closing, qPrintable(QStringLiteral("%1, focus %2").arg(kind, nameOf(QApplication::focusWidget()))));
         if (kind == u"screen")
-            QCOMPARE(s->messages->msgBoxCalls.size(), size_t(1));   // the credit was tried
+            QCOMPARE(s->messages->msgBoxCalls.size(), size_t(1)); // the credit was tried
         if (kind == u"document")
-            QCOMPARE(s->messages->msgBoxCalls.size(), size_t(1));   // asked again, No
+            QCOMPARE(s->messages->msgBoxCalls.size(), size_t(1)); // asked again, No
         // Ctrl+W keeps closing the next one.
         if (QMdiSubWindow* next = main->mdiArea->activeSubWindow()) {
             QPointer<QMdiSubWindow> other(next);
@@ -640,14 +642,15 @@ private slots:
         main->mdiArea->setActiveSubWindow(lx::ChildFrame(setup));
         lx::testing::drain();
         const auto& box = setup->txtParameter;
-        const QList<QWidget*> setupOrder{setup->lblMask, setup->cboParamOptions, box[5], box[6], box[0], box[1], box[2],
-                                         box[3], box[4], setup->cmdStart, setup->cmdCancel, setup->cmdHelp};
+        const QList<QWidget*> setupOrder{
+            setup->lblMask, setup->cboParamOptions, box[5],           box[6],        box[0], box[1], box[2], box[3],
+            box[4],         setup->cmdStart,        setup->cmdCancel, setup->cmdHelp};
         QCOMPARE(lx::testing::tabWalkFrom(setup->lblMask), setupOrder);
 
         QTest::mouseClick(screen->cmdReport, Qt::LeftButton);
         lx::testing::drain();
         frmDirectShearReport* report = children<frmDirectShearReport>().front();
-        QCOMPARE(QApplication::focusWidget(), report->lblTitle);   // it opens on its title
+        QCOMPARE(QApplication::focusWidget(), report->lblTitle); // it opens on its title
         QCOMPARE(lx::testing::tabWalkFrom(report->lblTitle), (QList<QWidget*>{report->lblTitle, report->Text1}));
     }
 
@@ -782,7 +785,8 @@ private slots:
         QTest::newRow("direct shear report, vertical") << "ds report" << 2 << vertical << vert << horiz;
         QTest::newRow("consolidation screen, stress") << "1d screen" << 1 << QStringLiteral("e - σ'v") << e << stress;
         QTest::newRow("consolidation screen, log") << "1d screen" << 2 << QStringLiteral("e - log σ'v") << e << stress;
-        QTest::newRow("consolidation screen, increment") << "1d screen" << 3 << QStringLiteral("e - Time") << e << QStringLiteral("Time");
+        QTest::newRow("consolidation screen, increment")
+            << "1d screen" << 3 << QStringLiteral("e - Time") << e << QStringLiteral("Time");
         QTest::newRow("consolidation report, stress") << "1d report" << 1 << QStringLiteral("e - σ'v") << e << stress;
         QTest::newRow("consolidation report, log") << "1d report" << 2 << QStringLiteral("e - log σ'v") << e << stress;
     }
@@ -823,7 +827,8 @@ private slots:
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
         // The titles stand clear of one another, of the tick captions and of the frame's buttons.
         for (QWidget* other : f->findChildren<QWidget*>()) {
-            if (other == f->lblUnit || other == static_cast<QWidget*>(f->picDraw) || !other->isVisibleTo(f) || other->parentWidget() != f)
+            if (other == f->lblUnit || other == static_cast<QWidget*>(f->picDraw) || !other->isVisibleTo(f)
+                || other->parentWidget() != f)
                 continue;
             QVERIFY2(!other->geometry().intersects(f->lblUnit->geometry()), qPrintable(nameOf(other)));
         }

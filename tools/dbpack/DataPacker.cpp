@@ -58,7 +58,8 @@ std::vector<Column> columnsOf(Db& db, const QString& table)
         c.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
         const QString type = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 2))).toUpper();
         c.integer = type.contains(u"INT");
-        c.numeric = c.integer || type.contains(u"REAL") || type.contains(u"FLOA") || type.contains(u"DOUB") || type.contains(u"NUM");
+        c.numeric =
+            c.integer || type.contains(u"REAL") || type.contains(u"FLOA") || type.contains(u"DOUB") || type.contains(u"NUM");
         cols.push_back(c);
     }
     sqlite3_finalize(st);
@@ -169,7 +170,7 @@ void pack(const QString& schema, const QString& password, const QString& outPath
             const std::vector<Column> cols = columnsOf(db, table);
             const std::optional<TableSource> source = rowsOf(table, cols);
             if (!source)
-                continue;   // an empty table
+                continue; // an empty table
             QStringList marks;
             for (size_t i = 0; i < cols.size(); ++i)
                 marks << QStringLiteral("?");
@@ -181,7 +182,11 @@ void pack(const QString& schema, const QString& password, const QString& outPath
             for (size_t r = 0; r < source->rows.size(); ++r) {
                 const CsvRow& row = source->rows[r];
                 if (row.size() != cols.size())
-                    fail(QStringLiteral("%1 row %2: %3 fields, %4 expected").arg(source->name).arg(r + 1).arg(row.size()).arg(cols.size()));
+                    fail(QStringLiteral("%1 row %2: %3 fields, %4 expected")
+                             .arg(source->name)
+                             .arg(r + 1)
+                             .arg(row.size())
+                             .arg(cols.size()));
                 sqlite3_reset(st);
                 for (size_t i = 0; i < cols.size(); ++i) {
                     const CsvField& f = row[i];
@@ -209,7 +214,10 @@ void pack(const QString& schema, const QString& password, const QString& outPath
                     sqlite3_bind_text(st, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
                 }
                 if (sqlite3_step(st) != SQLITE_DONE)
-                    fail(QStringLiteral("%1 row %2: %3").arg(source->name).arg(r + 1).arg(QString::fromUtf8(sqlite3_errmsg(db.h))));
+                    fail(QStringLiteral("%1 row %2: %3")
+                             .arg(source->name)
+                             .arg(r + 1)
+                             .arg(QString::fromUtf8(sqlite3_errmsg(db.h))));
             }
         }
         db.exec(QStringLiteral("COMMIT"));
@@ -234,10 +242,16 @@ void packDatabase(const QString& sourceDir, const QString& password, const QStri
                  fail(QStringLiteral("%1 has no header row").arg(csvPath));
              const CsvRow& header = rows.front();
              if (header.size() != cols.size())
-                 fail(QStringLiteral("%1: %2 columns in the header, %3 in the table").arg(csvPath).arg(header.size()).arg(cols.size()));
+                 fail(QStringLiteral("%1: %2 columns in the header, %3 in the table")
+                          .arg(csvPath)
+                          .arg(header.size())
+                          .arg(cols.size()));
              for (size_t i = 0; i < cols.size(); ++i)
                  if (header[i].text.trimmed() != cols[i].name)
-                     fail(QStringLiteral("%1: column %2 is '%3', the table has '%4'").arg(csvPath).arg(i + 1).arg(header[i].text, cols[i].name));
+                     fail(QStringLiteral("%1: column %2 is '%3', the table has '%4'")
+                              .arg(csvPath)
+                              .arg(i + 1)
+                              .arg(header[i].text, cols[i].name));
              rows.erase(rows.begin());
              return TableSource{csvPath, std::move(rows)};
          });

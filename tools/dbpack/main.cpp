@@ -13,9 +13,12 @@ int main(int argc, char** argv)
     QString source, password, out;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
-        if (args[i] == u"--source") source = args[i + 1];
-        else if (args[i] == u"--password") password = args[i + 1];
-        else if (args[i] == u"--out") out = args[i + 1];
+        if (args[i] == u"--source")
+            source = args[i + 1];
+        else if (args[i] == u"--password")
+            password = args[i + 1];
+        else if (args[i] == u"--out")
+            out = args[i + 1];
     }
     if (source.isEmpty() || out.isEmpty()) {
         std::fprintf(stderr, "usage: dbpack --source DIR --password PW --out FILE\n");

@@ -22,13 +22,13 @@ namespace {
 struct Sand {
     const char* name;
     double ref;
-    const char* code;           // TestID prefix
-    double d50, cu;             // mm, -
+    const char* code; // TestID prefix
+    double d50, cu;   // mm, -
     double eMax, eMin;
-    double relativeDensity;     // 0 to 1
-    double phiCv;               // critical-state friction angle, degrees
-    double q;                   // Bolton's crushing parameter Q (10 for quartz, lower for carbonate)
-    double rate;                // mm/min
+    double relativeDensity; // 0 to 1
+    double phiCv;           // critical-state friction angle, degrees
+    double q;               // Bolton's crushing parameter Q (10 for quartz, lower for carbonate)
+    double rate;            // mm/min
     const char* description;
 };
 
@@ -37,8 +37,7 @@ const Sand sands[] = {
      "Uniform siliceous beach sand, sub-rounded, dense"},
     {"Bass Strait Sand", 103.1, "DS-BSS", 0.25, 2.0, 1.20, 0.75, 0.70, 37, 8.5, 0.5,
      "Calcareous marine sand, angular shell fragments, dense"},
-    {"Sydney Silica Sand", 103.3, "DS-SSS", 0.30, 1.5, 0.86, 0.55, 0.80, 31, 10, 0.5,
-     "Uniform quartz sand, sub-rounded, dense"},
+    {"Sydney Silica Sand", 103.3, "DS-SSS", 0.30, 1.5, 0.86, 0.55, 0.80, 31, 10, 0.5, "Uniform quartz sand, sub-rounded, dense"},
     {"Old North Rankin Sand", 103.5, "DS-ONR", 0.22, 2.5, 1.45, 0.85, 0.70, 39, 8, 0.5,
      "Carbonate sand of the continental shelf, angular, dense"},
     {"New North Rankin Dense Sand", 103.51, "DS-NRD", 0.25, 2.2, 1.40, 0.82, 0.85, 38, 8, 0.5,
@@ -56,13 +55,13 @@ const Sand sands[] = {
 };
 
 const double normalStresses[] = {50, 100, 200};
-const double specimenHeight = 25.4, specimenDiameter = 63.5;   // mm, round shear box
-const int pointsPerTest = 91;                                   // 0 to 9 mm every 0.1 mm
+const double specimenHeight = 25.4, specimenDiameter = 63.5; // mm, round shear box
+const int pointsPerTest = 91;                                // 0 to 9 mm every 0.1 mm
 const double displacementStep = 0.1;
 
 struct Test {
-    double peakAngle;           // degrees, from Bolton's index
-    double dilationRate;        // largest dv/dh
+    double peakAngle;    // degrees, from Bolton's index
+    double dilationRate; // largest dv/dh
     std::vector<double> h, tau, v;
 };
 
@@ -78,11 +77,11 @@ Test shear(const Sand& s, double sigma)
 
     // Contraction: larger for looser sands and higher normal stresses.
     const double contraction = specimenHeight * (0.002 + 0.02 * (1.0 - dr)) * std::pow(sigma / 100.0, 0.3);
-    const double hContraction = 0.35 + 1.2 * (1.0 - dr);             // mm
+    const double hContraction = 0.35 + 1.2 * (1.0 - dr); // mm
     // Dilation: an S-curve of rate dilationRate at its steepest, centred past the contraction.
-    const double width = 0.6;                                                            // mm
-    const double centre = 1.3 + 0.6 * std::log10(sigma / 50.0) / std::log10(4.0);    // mm
-    const double hMobilise = 0.15 + 0.5 * (1.0 - dr);                 // mm
+    const double width = 0.6;                                                     // mm
+    const double centre = 1.3 + 0.6 * std::log10(sigma / 50.0) / std::log10(4.0); // mm
+    const double hMobilise = 0.15 + 0.5 * (1.0 - dr);                             // mm
 
     // The dilation rate rises to its largest value at the centre and dies away more slowly after
     // it (the shear band approaches the critical state gradually).
@@ -122,42 +121,43 @@ QString referenceText(const Sand& s)
 void generate(const QString& dataDir)
 {
     const QString dir = QDir(dataDir).filePath(QStringLiteral("LXDirectShear"));
-    writeText(dir + QStringLiteral("/schema.sql"), QStringLiteral(
-        "-- Direct shear tests of sands: synthetic, written by tools/gendata (directshear).\n"
-        "CREATE TABLE TestInfo (\n"
-        "  ReferenceNumber REAL,\n"
-        "  TestID TEXT COLLATE NOCASE,\n"
-        "  \"Average Particle Size (mm)\" REAL,\n"
-        "  \"Coefficient of Uniformity\" REAL,\n"
-        "  \"Maximum Void Ratio\" REAL,\n"
-        "  \"Minimum Void Ratio\" REAL,\n"
-        "  \"Relative Density (%)\" REAL,\n"
-        "  \"Initial Void Ratio\" REAL,\n"
-        "  \"Normal Stress (kPa)\" REAL,\n"
-        "  \"Deformation Rate (mm/min)\" REAL\n"
-        ");\n"
-        "CREATE TABLE Reference (\n"
-        "  \"Reference Number\" REAL,\n"
-        "  Reference TEXT,\n"
-        "  Date TEXT,\n"
-        "  \"Soil Description\" TEXT,\n"
-        "  \"Specimen Height (mm)\" REAL,\n"
-        "  \"Specimen Diameter (mm)\" REAL\n"
-        ");\n"
-        "CREATE TABLE TestResults (\n"
-        "  ReferenceNumber REAL,\n"
-        "  TestID TEXT COLLATE NOCASE,\n"
-        "  \"Point Number\" INTEGER,\n"
-        "  \"Horizontal Displacement (mm)\" REAL,\n"
-        "  \"Shear Stress (kPa)\" REAL,\n"
-        "  \"Vertical Displacement (mm)\" REAL\n"
-        ");\n"));
+    writeText(dir + QStringLiteral("/schema.sql"),
+              QStringLiteral("-- Direct shear tests of sands: synthetic, written by tools/gendata (directshear).\n"
+                             "CREATE TABLE TestInfo (\n"
+                             "  ReferenceNumber REAL,\n"
+                             "  TestID TEXT COLLATE NOCASE,\n"
+                             "  \"Average Particle Size (mm)\" REAL,\n"
+                             "  \"Coefficient of Uniformity\" REAL,\n"
+                             "  \"Maximum Void Ratio\" REAL,\n"
+                             "  \"Minimum Void Ratio\" REAL,\n"
+                             "  \"Relative Density (%)\" REAL,\n"
+                             "  \"Initial Void Ratio\" REAL,\n"
+                             "  \"Normal Stress (kPa)\" REAL,\n"
+                             "  \"Deformation Rate (mm/min)\" REAL\n"
+                             ");\n"
+                             "CREATE TABLE Reference (\n"
+                             "  \"Reference Number\" REAL,\n"
+                             "  Reference TEXT,\n"
+                             "  Date TEXT,\n"
+                             "  \"Soil Description\" TEXT,\n"
+                             "  \"Specimen Height (mm)\" REAL,\n"
+                             "  \"Specimen Diameter (mm)\" REAL\n"
+                             ");\n"
+                             "CREATE TABLE TestResults (\n"
+                             "  ReferenceNumber REAL,\n"
+                             "  TestID TEXT COLLATE NOCASE,\n"
+                             "  \"Point Number\" INTEGER,\n"
+                             "  \"Horizontal Displacement (mm)\" REAL,\n"
+                             "  \"Shear Stress (kPa)\" REAL,\n"
+                             "  \"Vertical Displacement (mm)\" REAL\n"
+                             ");\n"));
 
     CsvWriter info(dir + QStringLiteral("/TestInfo.csv"),
                    {"ReferenceNumber", "TestID", "Average Particle Size (mm)", "Coefficient of Uniformity", "Maximum Void Ratio",
-                    "Minimum Void Ratio", "Relative Density (%)", "Initial Void Ratio", "Normal Stress (kPa)", "Deformation Rate (mm/min)"});
-    CsvWriter reference(dir + QStringLiteral("/Reference.csv"),
-                        {"Reference Number", "Reference", "Date", "Soil Description", "Specimen Height (mm)", "Specimen Diameter (mm)"});
+                    "Minimum Void Ratio", "Relative Density (%)", "Initial Void Ratio", "Normal Stress (kPa)",
+                    "Deformation Rate (mm/min)"});
+    CsvWriter reference(dir + QStringLiteral("/Reference.csv"), {"Reference Number", "Reference", "Date", "Soil Description",
+                                                                 "Specimen Height (mm)", "Specimen Diameter (mm)"});
     CsvWriter results(dir + QStringLiteral("/TestResults.csv"),
                       {"ReferenceNumber", "TestID", "Point Number", "Horizontal Displacement (mm)", "Shear Stress (kPa)",
                        "Vertical Displacement (mm)"});

@@ -14,7 +14,7 @@ inline double rounded(double v, int decimals)
 {
     const double f = std::pow(10.0, decimals);
     const double r = std::round(v * f) / f;
-    return r == 0.0 ? 0.0 : r;   // no "-0" in the sources
+    return r == 0.0 ? 0.0 : r; // no "-0" in the sources
 }
 
 inline QString num(double v, int decimals) { return CsvWriter::num(rounded(v, decimals)); }

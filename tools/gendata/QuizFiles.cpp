@@ -41,38 +41,38 @@ Banks readBanks(const QString& dataDir)
 void quizTemplate(const QString& dataDir, const Banks& banks)
 {
     const QString dir = QDir(dataDir).filePath(QStringLiteral("QuizTemplate"));
-    writeText(dir + QStringLiteral("/schema.sql"), QStringLiteral(
-        "-- The empty master copy of a student's quiz score file: written by tools/gendata (quiz).\n"
-        "-- Columns are used by position; only QuizID is named in the program's SQL.\n"
-        "CREATE TABLE UserInfo (\n"
-        "  UserLastName TEXT,\n"
-        "  UserFirstName TEXT,\n"
-        "  UserPassword TEXT,\n"
-        "  TotalScore REAL,\n"
-        "  TotalMaxScore INTEGER\n"
-        ");\n"
-        "CREATE TABLE QuizInfo (\n"
-        "  QuizID INTEGER,\n"
-        "  Description TEXT,\n"
-        "  AttemptsUsed INTEGER,\n"
-        "  MaxAttempts INTEGER,\n"
-        "  BankSize INTEGER,\n"
-        "  QuestionsAsked INTEGER,\n"
-        "  LastAttempted INTEGER,\n"
-        "  LastCorrect REAL,\n"
-        "  LastStart INTEGER,\n"
-        "  MarksPerQuestion INTEGER\n"
-        ");\n"
-        "-- Slot (position 1, which the quiz window does not read) numbers the slots of a quiz\n"
-        "-- from 0, so the window reads them ORDER BY Slot, not in whatever order they are stored.\n"
-        "CREATE TABLE QuestionSeq (\n"
-        "  QuizID INTEGER NOT NULL,\n"
-        "  Slot INTEGER NOT NULL,\n"
-        "  DisplayOrder INTEGER,\n"
-        "  CorrectOption INTEGER,\n"
-        "  ChosenOption INTEGER,\n"
-        "  UNIQUE (QuizID, Slot)\n"
-        ");\n"));
+    writeText(dir + QStringLiteral("/schema.sql"),
+              QStringLiteral("-- The empty master copy of a student's quiz score file: written by tools/gendata (quiz).\n"
+                             "-- Columns are used by position; only QuizID is named in the program's SQL.\n"
+                             "CREATE TABLE UserInfo (\n"
+                             "  UserLastName TEXT,\n"
+                             "  UserFirstName TEXT,\n"
+                             "  UserPassword TEXT,\n"
+                             "  TotalScore REAL,\n"
+                             "  TotalMaxScore INTEGER\n"
+                             ");\n"
+                             "CREATE TABLE QuizInfo (\n"
+                             "  QuizID INTEGER,\n"
+                             "  Description TEXT,\n"
+                             "  AttemptsUsed INTEGER,\n"
+                             "  MaxAttempts INTEGER,\n"
+                             "  BankSize INTEGER,\n"
+                             "  QuestionsAsked INTEGER,\n"
+                             "  LastAttempted INTEGER,\n"
+                             "  LastCorrect REAL,\n"
+                             "  LastStart INTEGER,\n"
+                             "  MarksPerQuestion INTEGER\n"
+                             ");\n"
+                             "-- Slot (position 1, which the quiz window does not read) numbers the slots of a quiz\n"
+                             "-- from 0, so the window reads them ORDER BY Slot, not in whatever order they are stored.\n"
+                             "CREATE TABLE QuestionSeq (\n"
+                             "  QuizID INTEGER NOT NULL,\n"
+                             "  Slot INTEGER NOT NULL,\n"
+                             "  DisplayOrder INTEGER,\n"
+                             "  CorrectOption INTEGER,\n"
+                             "  ChosenOption INTEGER,\n"
+                             "  UNIQUE (QuizID, Slot)\n"
+                             ");\n"));
 
     {
         CsvWriter users(dir + QStringLiteral("/UserInfo.csv"),
@@ -87,8 +87,8 @@ void quizTemplate(const QString& dataDir, const Banks& banks)
     for (const quiz::CatalogueEntry& r : quiz::Catalogue) {
         if (quiz::IsActivity(r.quizId)) {
             // No bank and no attempt limit; its one "question" is the credited run.
-            info.row({num(r.quizId), txt(QString::fromLatin1(r.description)), num(0), num(0), num(0), num(1), num(0),
-                      num(0), num(0), num(activityMarks)});
+            info.row({num(r.quizId), txt(QString::fromLatin1(r.description)), num(0), num(0), num(0), num(1), num(0), num(0),
+                      num(0), num(activityMarks)});
             continue;
         }
         const quizbank::Bank& b = banks.at(r.quizId);
@@ -104,17 +104,17 @@ void quizTemplate(const QString& dataDir, const Banks& banks)
 void quizResource(const QString& dataDir, const Banks& banks)
 {
     const QString dir = QDir(dataDir).filePath(QStringLiteral("QuizResource"));
-    writeText(dir + QStringLiteral("/schema.sql"), QStringLiteral(
-        "-- Answer keys of the quiz question banks, one row per bank question: written by\n"
-        "-- tools/gendata (quiz) from data/quiz. QuestionNumber (position 1, which the quiz window\n"
-        "-- does not read) is the question's 1-based place in its bank, so the window reads the\n"
-        "-- keys ORDER BY QuestionNumber, not in whatever order they are stored.\n"
-        "CREATE TABLE AnswerKey (\n"
-        "  QuizID INTEGER NOT NULL,\n"
-        "  QuestionNumber INTEGER NOT NULL,\n"
-        "  CorrectOption INTEGER,\n"
-        "  UNIQUE (QuizID, QuestionNumber)\n"
-        ");\n"));
+    writeText(dir + QStringLiteral("/schema.sql"),
+              QStringLiteral("-- Answer keys of the quiz question banks, one row per bank question: written by\n"
+                             "-- tools/gendata (quiz) from data/quiz. QuestionNumber (position 1, which the quiz window\n"
+                             "-- does not read) is the question's 1-based place in its bank, so the window reads the\n"
+                             "-- keys ORDER BY QuestionNumber, not in whatever order they are stored.\n"
+                             "CREATE TABLE AnswerKey (\n"
+                             "  QuizID INTEGER NOT NULL,\n"
+                             "  QuestionNumber INTEGER NOT NULL,\n"
+                             "  CorrectOption INTEGER,\n"
+                             "  UNIQUE (QuizID, QuestionNumber)\n"
+                             ");\n"));
     CsvWriter keys(dir + QStringLiteral("/AnswerKey.csv"), {"QuizID", "QuestionNumber", "CorrectOption"});
     for (const quiz::CatalogueEntry& r : quiz::Catalogue) {
         if (quiz::IsActivity(r.quizId))
@@ -129,13 +129,13 @@ void quizResource(const QString& dataDir, const Banks& banks)
 void users(const QString& dataDir)
 {
     const QString dir = QDir(dataDir).filePath(QStringLiteral("Users"));
-    writeText(dir + QStringLiteral("/schema.sql"), QStringLiteral(
-        "-- The login database: one row per permitted user, written by tools/gendata (users).\n"
-        "-- It holds one demonstration row only (user \"guest\", empty password), no real account.\n"
-        "CREATE TABLE MemberInfo (\n"
-        "  UserName TEXT COLLATE NOCASE,\n"
-        "  Password TEXT\n"
-        ");\n"));
+    writeText(dir + QStringLiteral("/schema.sql"),
+              QStringLiteral("-- The login database: one row per permitted user, written by tools/gendata (users).\n"
+                             "-- It holds one demonstration row only (user \"guest\", empty password), no real account.\n"
+                             "CREATE TABLE MemberInfo (\n"
+                             "  UserName TEXT COLLATE NOCASE,\n"
+                             "  Password TEXT\n"
+                             ");\n"));
     CsvWriter members(dir + QStringLiteral("/MemberInfo.csv"), {"UserName", "Password"});
     members.row({txt(QStringLiteral("guest")), txt({})});
     members.save();

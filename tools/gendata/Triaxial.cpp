@@ -33,7 +33,7 @@ QString num(double v, int decimals)
     const double scale = std::pow(10.0, decimals);
     double r = std::round(v * scale) / scale;
     if (r == 0)
-        r = 0;   // no "-0"
+        r = 0; // no "-0"
     char buf[64];
     const auto end = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::fixed, decimals).ptr;
     QString t = QString::fromLatin1(buf, end - buf);
@@ -56,16 +56,16 @@ struct GranularTest {
 };
 
 struct GranularSoil {
-    QString name;           // as the lists show it
-    QString description;    // the Reference table's soil description
+    QString name;        // as the lists show it
+    QString description; // the Reference table's soil description
     double ref;
-    QString code;           // TestID prefix
+    QString code; // TestID prefix
     double d50, cu, cc, hardness, shape;
     SandModel model;
     double strainMax;
     std::vector<GranularTest> tests;
-    double eMin = 0, eMax = 0;     // limiting void ratios of the grading (every specimen lies between them)
-    double backPressure = 0;       // undrained tests: the back pressure they were run with (kPa)
+    double eMin = 0, eMax = 0; // limiting void ratios of the grading (every specimen lies between them)
+    double backPressure = 0;   // undrained tests: the back pressure they were run with (kPa)
 
     GranularSoil& limits(double lo, double hi)
     {
@@ -99,13 +99,13 @@ struct GranularSoil {
     {
         for (const GranularTest& t : tests)
             if (t.sigma3 == s && std::abs(t.e - e) < 0.0005)
-                return;   // already there: one test serves both studies
+                return; // already there: one test serves both studies
         tests.push_back({s, std::round(e * 1000) / 1000});
     }
 };
 
-SandModel sand(double G0, double nu, double M, double eG, double lambdaC, double xi, double nb, double nd, double h1,
-               double h2, double kh)
+SandModel sand(double G0, double nu, double M, double eG, double lambdaC, double xi, double nb, double nd, double h1, double h2,
+               double kh)
 {
     SandModel m;
     m.G0 = G0;
@@ -189,46 +189,46 @@ std::vector<GranularSoil> undrainedSoils()
 // The Reference and TestResults tables, alike in the three triaxial files.
 QString referenceAndResultsSchema()
 {
-    return QStringLiteral(
-        "CREATE TABLE Reference (\n"
-        "  \"Reference Number\" REAL,\n"
-        "  Reference TEXT,\n"
-        "  Date TEXT,\n"
-        "  \"Soil Description\" TEXT\n"
-        ");\n"
-        "-- Strains are fractions (0.01 = 1 %). A drained test has no excess pore pressure (0);\n"
-        "-- an undrained test keeps its volume (volumetric strain 0).\n"
-        "CREATE TABLE TestResults (\n"
-        "  ReferenceNumber REAL,\n"
-        "  TestID TEXT COLLATE NOCASE,\n"
-        "  \"Point Number\" INTEGER,\n"
-        "  \"Axial Strain\" REAL,\n"
-        "  \"Deviator Stress (kPa)\" REAL,\n"
-        "  \"Volumetric Strain\" REAL,\n"
-        "  \"Pore Pressure (kPa)\" REAL\n"
-        ");\n");
+    return QStringLiteral("CREATE TABLE Reference (\n"
+                          "  \"Reference Number\" REAL,\n"
+                          "  Reference TEXT,\n"
+                          "  Date TEXT,\n"
+                          "  \"Soil Description\" TEXT\n"
+                          ");\n"
+                          "-- Strains are fractions (0.01 = 1 %). A drained test has no excess pore pressure (0);\n"
+                          "-- an undrained test keeps its volume (volumetric strain 0).\n"
+                          "CREATE TABLE TestResults (\n"
+                          "  ReferenceNumber REAL,\n"
+                          "  TestID TEXT COLLATE NOCASE,\n"
+                          "  \"Point Number\" INTEGER,\n"
+                          "  \"Axial Strain\" REAL,\n"
+                          "  \"Deviator Stress (kPa)\" REAL,\n"
+                          "  \"Volumetric Strain\" REAL,\n"
+                          "  \"Pore Pressure (kPa)\" REAL\n"
+                          ");\n");
 }
 
 void writeGranular(const QString& dir, const std::vector<GranularSoil>& soils, bool drained)
 {
-    gendata::writeText(dir + QStringLiteral("/schema.sql"), QStringLiteral(
-        "-- %1 triaxial compression tests of %2. Synthetic tests computed by tools/gendata from the\n"
-        "-- soil models described in data/README.md; every Reference row says so.\n"
-        "CREATE TABLE TestInfo (\n"
-        "  ReferenceNumber REAL,\n"
-        "  TestID TEXT COLLATE NOCASE,\n"
-        "  \"Average Diameter (mm)\" REAL,\n"
-        "  \"Coefficient of Uniformity\" REAL,\n"
-        "  \"Coefficient of Concavity\" REAL,\n"
-        "  Hardness REAL,\n"
-        "  \"Shape Factor\" REAL,\n"
-        "  e REAL,\n"
-        "  \"Sigma3 (kPa)\" REAL\n"
-        ");\n")
-        .arg(drained ? QStringLiteral("Isotropically consolidated drained (CIDC)")
-                     : QStringLiteral("Isotropically consolidated undrained (CIUC)"),
-             drained ? QStringLiteral("sands and gravels") : QStringLiteral("sands"))
-        + referenceAndResultsSchema());
+    gendata::writeText(dir + QStringLiteral("/schema.sql"),
+                       QStringLiteral(
+                           "-- %1 triaxial compression tests of %2. Synthetic tests computed by tools/gendata from the\n"
+                           "-- soil models described in data/README.md; every Reference row says so.\n"
+                           "CREATE TABLE TestInfo (\n"
+                           "  ReferenceNumber REAL,\n"
+                           "  TestID TEXT COLLATE NOCASE,\n"
+                           "  \"Average Diameter (mm)\" REAL,\n"
+                           "  \"Coefficient of Uniformity\" REAL,\n"
+                           "  \"Coefficient of Concavity\" REAL,\n"
+                           "  Hardness REAL,\n"
+                           "  \"Shape Factor\" REAL,\n"
+                           "  e REAL,\n"
+                           "  \"Sigma3 (kPa)\" REAL\n"
+                           ");\n")
+                               .arg(drained ? QStringLiteral("Isotropically consolidated drained (CIDC)")
+                                            : QStringLiteral("Isotropically consolidated undrained (CIUC)"),
+                                    drained ? QStringLiteral("sands and gravels") : QStringLiteral("sands"))
+                           + referenceAndResultsSchema());
 
     CsvWriter info(dir + QStringLiteral("/TestInfo.csv"),
                    {QStringLiteral("ReferenceNumber"), QStringLiteral("TestID"), QStringLiteral("Average Diameter (mm)"),
@@ -236,18 +236,20 @@ void writeGranular(const QString& dir, const std::vector<GranularSoil>& soils, b
                     QStringLiteral("Hardness"), QStringLiteral("Shape Factor"), QStringLiteral("e"),
                     QStringLiteral("Sigma3 (kPa)")});
     CsvWriter ref(dir + QStringLiteral("/Reference.csv"), {QStringLiteral("Reference Number"), QStringLiteral("Reference"),
-                                                          QStringLiteral("Date"), QStringLiteral("Soil Description")});
+                                                           QStringLiteral("Date"), QStringLiteral("Soil Description")});
     CsvWriter res(dir + QStringLiteral("/TestResults.csv"),
                   {QStringLiteral("ReferenceNumber"), QStringLiteral("TestID"), QStringLiteral("Point Number"),
-                   QStringLiteral("Axial Strain"), QStringLiteral("Deviator Stress (kPa)"),
-                   QStringLiteral("Volumetric Strain"), QStringLiteral("Pore Pressure (kPa)")});
+                   QStringLiteral("Axial Strain"), QStringLiteral("Deviator Stress (kPa)"), QStringLiteral("Volumetric Strain"),
+                   QStringLiteral("Pore Pressure (kPa)")});
     std::set<QString> ids;
     for (const GranularSoil& soil : soils) {
-        ref.row({refText(soil.ref), CsvWriter::text(referenceText(soil.name)),
-                 kGenerationYear, CsvWriter::text(soil.description)});
+        ref.row(
+            {refText(soil.ref), CsvWriter::text(referenceText(soil.name)), kGenerationYear, CsvWriter::text(soil.description)});
         for (const GranularTest& t : soil.tests) {
-            const QString id = QStringLiteral("%1-%2-%3").arg(soil.code).arg(std::lround(t.sigma3)).arg(std::lround(t.e * 1000), 3, 10,
-                                                                                          QLatin1Char('0'));
+            const QString id = QStringLiteral("%1-%2-%3")
+                                   .arg(soil.code)
+                                   .arg(std::lround(t.sigma3))
+                                   .arg(std::lround(t.e * 1000), 3, 10, QLatin1Char('0'));
             if (!ids.insert(id.toUpper()).second)
                 throw std::logic_error("duplicate TestID " + id.toStdString());
             if (t.e < soil.eMin || t.e > soil.eMax)
@@ -272,9 +274,9 @@ void writeGranular(const QString& dir, const std::vector<GranularSoil>& soils, b
 enum class ClayTest { CIDC, CIUC, UUC };
 
 struct ClaySpecimen {
-    double sigma3;      // effective confining stress; for UUC the cell pressure
-    double w;           // water content at preparation (%); 0 where the soil's record has none
-    double p0;          // mean effective stress at the start of shear
+    double sigma3; // effective confining stress; for UUC the cell pressure
+    double w;      // water content at preparation (%); 0 where the soil's record has none
+    double p0;     // mean effective stress at the start of shear
 };
 
 struct ClaySoil {
@@ -285,11 +287,11 @@ struct ClaySoil {
     ClayTest type;
     double LL, PI, rate;
     CamClay model;
-    double R;           // overconsolidation ratio at the start of shear
+    double R; // overconsolidation ratio at the start of shear
     double strainMax;
-    double gridStep;    // 0: the study grid; else uniform steps
+    double gridStep; // 0: the study grid; else uniform steps
     std::vector<ClaySpecimen> tests;
-    double gs = 0;      // specific gravity of the solids
+    double gs = 0; // specific gravity of the solids
 
     ClaySoil& solids(double specificGravity)
     {
@@ -389,44 +391,45 @@ std::vector<ClaySoil> claySoils()
 
 void writeClays(const QString& dir)
 {
-    gendata::writeText(dir + QStringLiteral("/schema.sql"), QStringLiteral(
-        "-- Triaxial compression tests of clays: isotropically consolidated drained (CIDC) and\n"
-        "-- undrained (CIUC), and unconsolidated undrained (UUC). Synthetic tests computed by\n"
-        "-- tools/gendata from the soil models described in data/README.md; every Reference row says so.\n"
-        "CREATE TABLE TestInfo (\n"
-        "  ReferenceNumber REAL,\n"
-        "  TestID TEXT COLLATE NOCASE,\n"
-        "  \"Liquid Limit (%)\" REAL,\n"
-        "  \"Plasticity Index (%)\" REAL,\n"
-        "  \"Strain Rate (%/min)\" REAL,\n"
-        "  \"WaterContent(%)\" REAL,\n"
-        "  \"Sigma3 (kPa)\" REAL\n"
-        ");\n") + referenceAndResultsSchema());
+    gendata::writeText(dir + QStringLiteral("/schema.sql"),
+                       QStringLiteral(
+                           "-- Triaxial compression tests of clays: isotropically consolidated drained (CIDC) and\n"
+                           "-- undrained (CIUC), and unconsolidated undrained (UUC). Synthetic tests computed by\n"
+                           "-- tools/gendata from the soil models described in data/README.md; every Reference row says so.\n"
+                           "CREATE TABLE TestInfo (\n"
+                           "  ReferenceNumber REAL,\n"
+                           "  TestID TEXT COLLATE NOCASE,\n"
+                           "  \"Liquid Limit (%)\" REAL,\n"
+                           "  \"Plasticity Index (%)\" REAL,\n"
+                           "  \"Strain Rate (%/min)\" REAL,\n"
+                           "  \"WaterContent(%)\" REAL,\n"
+                           "  \"Sigma3 (kPa)\" REAL\n"
+                           ");\n")
+                           + referenceAndResultsSchema());
     CsvWriter info(dir + QStringLiteral("/TestInfo.csv"),
                    {QStringLiteral("ReferenceNumber"), QStringLiteral("TestID"), QStringLiteral("Liquid Limit (%)"),
                     QStringLiteral("Plasticity Index (%)"), QStringLiteral("Strain Rate (%/min)"),
                     QStringLiteral("WaterContent(%)"), QStringLiteral("Sigma3 (kPa)")});
     CsvWriter ref(dir + QStringLiteral("/Reference.csv"), {QStringLiteral("Reference Number"), QStringLiteral("Reference"),
-                                                          QStringLiteral("Date"), QStringLiteral("Soil Description")});
+                                                           QStringLiteral("Date"), QStringLiteral("Soil Description")});
     CsvWriter res(dir + QStringLiteral("/TestResults.csv"),
                   {QStringLiteral("ReferenceNumber"), QStringLiteral("TestID"), QStringLiteral("Point Number"),
-                   QStringLiteral("Axial Strain"), QStringLiteral("Deviator Stress (kPa)"),
-                   QStringLiteral("Volumetric Strain"), QStringLiteral("Pore Pressure (kPa)")});
+                   QStringLiteral("Axial Strain"), QStringLiteral("Deviator Stress (kPa)"), QStringLiteral("Volumetric Strain"),
+                   QStringLiteral("Pore Pressure (kPa)")});
     std::set<QString> ids;
     for (const ClaySoil& soil : claySoils()) {
         const bool drained = soil.type == ClayTest::CIDC;
-        ref.row({refText(soil.ref), CsvWriter::text(referenceText(soil.name)),
-                 kGenerationYear, CsvWriter::text(soil.description)});
+        ref.row(
+            {refText(soil.ref), CsvWriter::text(referenceText(soil.name)), kGenerationYear, CsvWriter::text(soil.description)});
         for (const ClaySpecimen& t : soil.tests) {
             const QString id = QStringLiteral("%1-%2").arg(soil.code).arg(std::lround(t.sigma3), 3, 10, QLatin1Char('0'));
             if (!ids.insert(id.toUpper()).second)
                 throw std::logic_error("duplicate TestID " + id.toStdString());
-            info.row({refText(soil.ref), id, num(soil.LL, 1), num(soil.PI, 1), num(soil.rate, 4), num(t.w, 1),
-                      num(t.sigma3, 0)});
-            const Curve path = drained ? soil.model.drained(t.p0, soil.R, soil.strainMax)
-                                       : soil.model.undrained(t.p0, soil.R, soil.strainMax);
-            const Curve c = resample(path, soil.gridStep > 0 ? uniformGrid(soil.gridStep, soil.strainMax)
-                                                             : studyGrid(soil.strainMax));
+            info.row({refText(soil.ref), id, num(soil.LL, 1), num(soil.PI, 1), num(soil.rate, 4), num(t.w, 1), num(t.sigma3, 0)});
+            const Curve path =
+                drained ? soil.model.drained(t.p0, soil.R, soil.strainMax) : soil.model.undrained(t.p0, soil.R, soil.strainMax);
+            const Curve c =
+                resample(path, soil.gridStep > 0 ? uniformGrid(soil.gridStep, soil.strainMax) : studyGrid(soil.strainMax));
             for (size_t i = 0; i < c.size(); ++i)
                 res.row({refText(soil.ref), id, QString::number(i + 1), num(c.strain[i], 5), num(c.q[i], 2),
                          num(drained ? c.ev[i] : 0.0, 5), num(drained ? 0.0 : c.u[i], 2)});

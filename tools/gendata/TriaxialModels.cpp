@@ -8,10 +8,7 @@ namespace gendata::triaxial {
 
 double SandModel::criticalVoidRatio(double p) const { return eG - lambdaC * std::pow(std::max(p, 0.0) / pa, xi); }
 
-double SandModel::consolidated(double e0, double sigma3) const
-{
-    return e0 - (1 + e0) * cIso * std::pow(sigma3 / pa, xi);
-}
+double SandModel::consolidated(double e0, double sigma3) const { return e0 - (1 + e0) * cIso * std::pow(sigma3 / pa, xi); }
 
 Curve SandModel::drained(double e0, double sigma3, double strainMax) const { return shear(e0, sigma3, strainMax, true, 0); }
 
@@ -26,10 +23,10 @@ Curve SandModel::shear(double eFormed, double sigma3, double strainMax, bool dra
     Curve c;
     c.add(0, 0, 0, 0);
     double p = sigma3, q = 0, e = e0, ea = 0, ev = 0;
-    double eBand = e0;           // void ratio that sets psi: the specimen's, then the shear band's
+    double eBand = e0; // void ratio that sets psi: the specimen's, then the shear band's
     bool pastPeak = false;
-    bool cavitated = false;      // undrained, the pore pressure held at its cavitation limit
-    const double pMin = 2.0;     // an undrained path that liquefies stops losing strength here
+    bool cavitated = false;  // undrained, the pore pressure held at its cavitation limit
+    const double pMin = 2.0; // an undrained path that liquefies stops losing strength here
     for (long step = 0; step < 5000000 && ea < strainMax; ++step) {
         const double eta = std::max(q / p, 1e-4);
         const double psi = eBand - criticalVoidRatio(p);
@@ -39,7 +36,7 @@ Curve SandModel::shear(double eFormed, double sigma3, double strainMax, bool dra
         const double K = G * 2 * (1 + nu) / (3 * (1 - 2 * nu));
         const double h = std::max(h1 - h2 * e, 0.05 * h1);
         const double Kp = kh * h * (G / p) * (Mb / eta - 1);
-        const double D = Ad * 9 * (Md - eta) / (9 + 3 * Md - 2 * Md * eta);   // d eps_v^p / d eps_q^p
+        const double D = Ad * 9 * (Md - eta) / (9 + 3 * Md - 2 * Md * eta); // d eps_v^p / d eps_q^p
 
         double dep = 1e-5;
         if (std::abs(Kp) * dep > 0.002)
@@ -146,7 +143,7 @@ Curve CamClay::drained(double p0, double R, double strainMax) const
         c.add(ea, q, ev, 0);
     }
     if (ea < strainMax)
-        c.add(strainMax, q, ev, 0);   // at the critical state: shearing on, stresses and volume constant
+        c.add(strainMax, q, ev, 0); // at the critical state: shearing on, stresses and volume constant
     return c;
 }
 
@@ -174,15 +171,13 @@ Curve CamClay::undrained(double p0, double R, double strainMax) const
     // p'_c = p'(1 + eta^2/M^2), so p' = p'_0^(kappa/lambda) p'_c0^L (1 + eta^2/M^2)^-L.
     const double L = (lambda - kappa) / lambda;
     double eta = q / p;
-    auto pOf = [&](double et) {
-        return std::pow(p0, kappa / lambda) * std::pow(pc0, L) * std::pow(1 + et * et / (M * M), -L);
-    };
+    auto pOf = [&](double et) { return std::pow(p0, kappa / lambda) * std::pow(pc0, L) * std::pow(1 + et * et / (M * M), -L); };
     for (int step = 0; step < 2000000 && ea < strainMax && eta < M; ++step) {
         const double deta = std::min(0.002, (M - eta) * 0.002) + 1e-9;
         const double etaN = std::min(eta + deta, M * (1 - 1e-12));
         const double pN = std::min(p0, pOf(etaN));
         const double qN = etaN * pN;
-        const double devP = -kappa / v * std::log(pN / p);    // equal and opposite to the elastic part
+        const double devP = -kappa / v * std::log(pN / p); // equal and opposite to the elastic part
         const double etaMid = 0.5 * (eta + etaN);
         const double deqP = alpha() * devP * 2 * etaMid / (M * M - etaMid * etaMid);
         const double G = shearModulus(*this, v, 0.5 * (p + pN));

@@ -44,14 +44,14 @@ struct SandModel {
     double eG = 0.934;      // e_c at p' = 0
     double lambdaC = 0.019; // slope of the critical state line against (p'/p_a)^xi
     double xi = 0.7;
-    double nb = 1.1;        // peak stress ratio M exp(-nb psi)
-    double nd = 3.5;        // phase transformation ratio M exp(nd psi)
+    double nb = 1.1;             // peak stress ratio M exp(-nb psi)
+    double nd = 3.5;             // phase transformation ratio M exp(nd psi)
     double h1 = 3.15, h2 = 3.05; // plastic hardening h = h1 - h2 e
-    double kh = 1.0;        // scale of the plastic modulus
-    double Ad = 1.0;        // scale of Rowe's dilatancy
-    double Mmu = 1.03;      // lowest phase transformation ratio (Rowe's phi_f = phi_mu, ~26 deg)
-    double localization = 3.0; // after the peak the shear band's state parameter moves this much faster
-    double cIso = 0.003;    // isotropic consolidation: eps_v = cIso (sigma3'/p_a)^xi
+    double kh = 1.0;             // scale of the plastic modulus
+    double Ad = 1.0;             // scale of Rowe's dilatancy
+    double Mmu = 1.03;           // lowest phase transformation ratio (Rowe's phi_f = phi_mu, ~26 deg)
+    double localization = 3.0;   // after the peak the shear band's state parameter moves this much faster
+    double cIso = 0.003;         // isotropic consolidation: eps_v = cIso (sigma3'/p_a)^xi
 
     static constexpr double pa = 101.325;
     // Gauge pressure at which pore water cavitates (about zero absolute pressure): an undrained
@@ -85,7 +85,7 @@ struct CamClay {
                             // approach to yield of natural, lightly overconsolidated clays
 
     double specificVolume(double p0, double R) const; // v of a specimen at p'_0 with OCR R
-    double alpha() const;   // M (M - 9)(M - 3) / (9 (6 - M)(1 - kappa/lambda))
+    double alpha() const;                             // M (M - 9)(M - 3) / (9 (6 - M)(1 - kappa/lambda))
 
     // Drained compression at constant cell pressure (stress path dq/dp' = 3), R <= ~2.5.
     Curve drained(double p0, double R, double strainMax) const;

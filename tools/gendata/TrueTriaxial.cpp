@@ -33,20 +33,34 @@ namespace {
 struct Clay {
     const char* name;
     double ref;
-    const char* code;           // TestID body (after the "T" or "A" of the kind)
+    const char* code; // TestID body (after the "T" or "A" of the kind)
     double liquidLimit, plasticityIndex, waterContent;
-    double strainRate;          // %/min
-    double sigmaC;              // isotropic consolidation pressure, kPa
-    double phiTc;               // friction angle in triaxial compression, degrees
-    double lambdaRatio;         // Lambda = 1 - kappa/lambda
-    double epsPeak;             // generalised shear strain at the peak in compression (b = 0, beta = 0), %
-    double anisotropy;          // A: strength loss with sigma1 horizontal
-    double length, width, height;   // cube: L, W, H; hollow cylinder: outer and inner diameter, H (mm)
+    double strainRate;            // %/min
+    double sigmaC;                // isotropic consolidation pressure, kPa
+    double phiTc;                 // friction angle in triaxial compression, degrees
+    double lambdaRatio;           // Lambda = 1 - kappa/lambda
+    double epsPeak;               // generalised shear strain at the peak in compression (b = 0, beta = 0), %
+    double anisotropy;            // A: strength loss with sigma1 horizontal
+    double length, width, height; // cube: L, W, H; hollow cylinder: outer and inner diameter, H (mm)
     const char* specimenType;
     const char* description;
 };
 
-const Clay cubeClay = {"San Francisco Bay Mud", 1000, "SF", 88, 46, 62, 0.03, 122, 31, 0.9, 3.0, 0.15, 100, 100, 100,
+const Clay cubeClay = {"San Francisco Bay Mud",
+                       1000,
+                       "SF",
+                       88,
+                       46,
+                       62,
+                       0.03,
+                       122,
+                       31,
+                       0.9,
+                       3.0,
+                       0.15,
+                       100,
+                       100,
+                       100,
                        "Cube trimmed from a block K0-consolidated from slurry",
                        "Marine clay of high plasticity (MH), normally consolidated"};
 
@@ -64,8 +78,8 @@ const Clay hollowClays[] = {
 
 // Cube tests: (Beta angle, b-value), the Beta 0 series first (the study takes the first seven
 // b-values it meets in stored order).
-const double cubeTests[][2] = {{0, 0}, {0, 0.1}, {0, 0.25}, {0, 0.4}, {0, 0.5}, {0, 0.75}, {0, 1},
-                               {90, 0}, {90, 0.3}, {90, 0.5}, {90, 1}};
+const double cubeTests[][2] = {{0, 0}, {0, 0.1}, {0, 0.25}, {0, 0.4},  {0, 0.5}, {0, 0.75},
+                               {0, 1}, {90, 0},  {90, 0.3}, {90, 0.5}, {90, 1}};
 const double hollowAngles[] = {0, 15, 30, 45, 60, 75, 90};
 const int pointsPerTest = 61;
 
@@ -86,7 +100,7 @@ double ladeDuncanRatio(double phiDeg, double b)
 }
 
 struct Path {
-    std::vector<double> epsQ, q, pEff;   // %, kPa, kPa
+    std::vector<double> epsQ, q, pEff; // %, kPa, kPa
 };
 
 // The post-peak softening: the fraction of qf lost at large strains.
@@ -139,36 +153,38 @@ QString referenceText(const Clay& c, const QString& kind)
 
 QString testInfoSchema()
 {
-    return QStringLiteral(
-        "CREATE TABLE TestInfo (\n"
-        "  ReferenceNumber REAL,\n"
-        "  TestID TEXT COLLATE NOCASE,\n"
-        "  \"Liquid Limit (%)\" REAL,\n"
-        "  \"Plasticity Index (%)\" REAL,\n"
-        "  \"Strain Rate (%/min)\" REAL,\n"
-        "  \"Initial Water Content (%)\" REAL,\n"
-        "  \"b-value\" REAL,\n"
-        "  \"Beta angle\" REAL,\n"
-        "  \"Sigma_c (kPa)\" REAL\n"
-        ");\n");
+    return QStringLiteral("CREATE TABLE TestInfo (\n"
+                          "  ReferenceNumber REAL,\n"
+                          "  TestID TEXT COLLATE NOCASE,\n"
+                          "  \"Liquid Limit (%)\" REAL,\n"
+                          "  \"Plasticity Index (%)\" REAL,\n"
+                          "  \"Strain Rate (%/min)\" REAL,\n"
+                          "  \"Initial Water Content (%)\" REAL,\n"
+                          "  \"b-value\" REAL,\n"
+                          "  \"Beta angle\" REAL,\n"
+                          "  \"Sigma_c (kPa)\" REAL\n"
+                          ");\n");
 }
 
-const QStringList testInfoHeader = {"ReferenceNumber", "TestID", "Liquid Limit (%)", "Plasticity Index (%)", "Strain Rate (%/min)",
-                                    "Initial Water Content (%)", "b-value", "Beta angle", "Sigma_c (kPa)"};
+const QStringList testInfoHeader = {
+    "ReferenceNumber",           "TestID",  "Liquid Limit (%)", "Plasticity Index (%)", "Strain Rate (%/min)",
+    "Initial Water Content (%)", "b-value", "Beta angle",       "Sigma_c (kPa)"};
 
 QStringList testInfoRow(const Clay& c, const QString& id, double b, double beta)
 {
-    return {num(c.ref), txt(id), num(c.liquidLimit), num(c.plasticityIndex), num(c.strainRate), num(c.waterContent),
-            num(b, 2), num(beta, 0), num(c.sigmaC)};
+    return {num(c.ref),          txt(id),   num(c.liquidLimit), num(c.plasticityIndex), num(c.strainRate),
+            num(c.waterContent), num(b, 2), num(beta, 0),       num(c.sigmaC)};
 }
 
 QString schemaFor(const QString& title, const QStringList& referenceColumns, const QStringList& resultColumns)
 {
     QString s = QStringLiteral("-- %1: synthetic, written by tools/gendata (truetriaxial).\n").arg(title) + testInfoSchema();
-    s += QStringLiteral("CREATE TABLE Reference (\n  \"Reference Number\" REAL,\n  Reference TEXT,\n  Date TEXT,\n  \"Soil Description\" TEXT");
+    s += QStringLiteral(
+        "CREATE TABLE Reference (\n  \"Reference Number\" REAL,\n  Reference TEXT,\n  Date TEXT,\n  \"Soil Description\" TEXT");
     for (const QString& col : referenceColumns)
         s += QStringLiteral(",\n  \"%1\" %2").arg(col, col == u"Specimen Type" ? QStringLiteral("TEXT") : QStringLiteral("REAL"));
-    s += QStringLiteral("\n);\nCREATE TABLE TestResults (\n  ReferenceNumber REAL,\n  TestID TEXT COLLATE NOCASE,\n  \"Point Number\" INTEGER");
+    s += QStringLiteral(
+        "\n);\nCREATE TABLE TestResults (\n  ReferenceNumber REAL,\n  TestID TEXT COLLATE NOCASE,\n  \"Point Number\" INTEGER");
     for (const QString& col : resultColumns)
         s += QStringLiteral(",\n  \"%1\" REAL").arg(col);
     return s + QStringLiteral("\n);\n");
@@ -178,33 +194,39 @@ void writeCube(const QString& dataDir)
 {
     const QString dir = QDir(dataDir).filePath(QStringLiteral("LXClayTTT"));
     const QStringList refCols = {"Specimen Length (mm)", "Specimen Width (mm)", "Specimen Height (mm)", "Specimen Type"};
-    const QStringList resCols = {"Major Principal Strain (%)", "Intermediate Principal Strain (%)", "Minor Principal Strain (%)",
-                                 "Major Principal Stress (kPa)", "Intermediate Principal Stress (kPa)", "Minor Principal Stress (kPa)",
+    const QStringList resCols = {"Major Principal Strain (%)",          "Intermediate Principal Strain (%)",
+                                 "Minor Principal Strain (%)",          "Major Principal Stress (kPa)",
+                                 "Intermediate Principal Stress (kPa)", "Minor Principal Stress (kPa)",
                                  "Excess Pore Pressure (kPa)"};
-    writeText(dir + QStringLiteral("/schema.sql"), schemaFor(QStringLiteral("Undrained true triaxial tests on clay cubes"), refCols, resCols));
+    writeText(dir + QStringLiteral("/schema.sql"),
+              schemaFor(QStringLiteral("Undrained true triaxial tests on clay cubes"), refCols, resCols));
 
     const Clay& c = cubeClay;
     CsvWriter info(dir + QStringLiteral("/TestInfo.csv"), testInfoHeader);
-    CsvWriter reference(dir + QStringLiteral("/Reference.csv"), QStringList{"Reference Number", "Reference", "Date", "Soil Description"} + refCols);
-    CsvWriter results(dir + QStringLiteral("/TestResults.csv"), QStringList{"ReferenceNumber", "TestID", "Point Number"} + resCols);
+    CsvWriter reference(dir + QStringLiteral("/Reference.csv"),
+                        QStringList{"Reference Number", "Reference", "Date", "Soil Description"} + refCols);
+    CsvWriter results(dir + QStringLiteral("/TestResults.csv"),
+                      QStringList{"ReferenceNumber", "TestID", "Point Number"} + resCols);
     reference.row({num(c.ref), txt(referenceText(c, QStringLiteral("true triaxial (cubical specimen)"))), txt(generatedDate()),
-                   txt(QString::fromUtf8(c.name) + QStringLiteral(": ") + QString::fromUtf8(c.description)),
-                   num(c.length), num(c.width), num(c.height), txt(c.specimenType)});
+                   txt(QString::fromUtf8(c.name) + QStringLiteral(": ") + QString::fromUtf8(c.description)), num(c.length),
+                   num(c.width), num(c.height), txt(c.specimenType)});
 
     for (const auto& t : cubeTests) {
         const double beta = t[0], b = t[1];
-        const QString id = QStringLiteral("T%1-B%2-b%3").arg(QString::fromLatin1(c.code)).arg(int(beta), 2, 10, QLatin1Char('0'))
+        const QString id = QStringLiteral("T%1-B%2-b%3")
+                               .arg(QString::fromLatin1(c.code))
+                               .arg(int(beta), 2, 10, QLatin1Char('0'))
                                .arg(int(std::lround(b * 100)), 3, 10, QLatin1Char('0'));
         info.row(testInfoRow(c, id, b, beta));
         const double root = std::sqrt(1 - b + b * b);
         const Path p = undrainedPath(c, b, beta, 12.0);
         for (int i = 0; i < pointsPerTest; ++i) {
-            const double eq = p.epsQ[i], d = p.q[i] / root;                 // d = sigma1 - sigma3
+            const double eq = p.epsQ[i], d = p.q[i] / root; // d = sigma1 - sigma3
             const double e1 = eq * (2 - b) / (2 * root), e2 = eq * (2 * b - 1) / (2 * root), e3 = -eq * (1 + b) / (2 * root);
             const double s3 = c.sigmaC, s1 = s3 + d, s2 = s3 + b * d;
             const double u = (s1 + s2 + s3) / 3 - p.pEff[i];
-            results.row({num(c.ref), txt(id), num(double(i + 1)), num(e1, 3), num(e2, 3), num(e3, 3),
-                         num(s1, 1), num(s2, 1), num(s3, 1), num(u, 1)});
+            results.row({num(c.ref), txt(id), num(double(i + 1)), num(e1, 3), num(e2, 3), num(e3, 3), num(s1, 1), num(s2, 1),
+                         num(s3, 1), num(u, 1)});
         }
     }
     info.save();
@@ -216,33 +238,38 @@ void writeHollowCylinder(const QString& dataDir)
 {
     const QString dir = QDir(dataDir).filePath(QStringLiteral("LXClaynSandHCT"));
     const QStringList refCols = {"Outer Diameter (mm)", "Inner Diameter (mm)", "Specimen Height (mm)", "Specimen Type"};
-    const QStringList resCols = {"Axial Strain (%)", "Shear Strain (%)", "Change in Vertical Stress (kPa)", "Rotational Shear Stress (kPa)",
-                                 "Excess Pore Pressure (kPa)"};
+    const QStringList resCols = {"Axial Strain (%)", "Shear Strain (%)", "Change in Vertical Stress (kPa)",
+                                 "Rotational Shear Stress (kPa)", "Excess Pore Pressure (kPa)"};
     writeText(dir + QStringLiteral("/schema.sql"),
               schemaFor(QStringLiteral("Undrained axial-torsional tests on clay hollow cylinders"), refCols, resCols));
 
     CsvWriter info(dir + QStringLiteral("/TestInfo.csv"), testInfoHeader);
-    CsvWriter reference(dir + QStringLiteral("/Reference.csv"), QStringList{"Reference Number", "Reference", "Date", "Soil Description"} + refCols);
-    CsvWriter results(dir + QStringLiteral("/TestResults.csv"), QStringList{"ReferenceNumber", "TestID", "Point Number"} + resCols);
+    CsvWriter reference(dir + QStringLiteral("/Reference.csv"),
+                        QStringList{"Reference Number", "Reference", "Date", "Soil Description"} + refCols);
+    CsvWriter results(dir + QStringLiteral("/TestResults.csv"),
+                      QStringList{"ReferenceNumber", "TestID", "Point Number"} + resCols);
 
     for (const Clay& c : hollowClays) {
-        reference.row({num(c.ref), txt(referenceText(c, QStringLiteral("axial-torsional (hollow cylinder)"))), txt(generatedDate()),
-                       txt(QString::fromUtf8(c.name) + QStringLiteral(": ") + QString::fromUtf8(c.description)),
-                       num(c.length), num(c.width), num(c.height), txt(c.specimenType)});
+        reference.row({num(c.ref), txt(referenceText(c, QStringLiteral("axial-torsional (hollow cylinder)"))),
+                       txt(generatedDate()),
+                       txt(QString::fromUtf8(c.name) + QStringLiteral(": ") + QString::fromUtf8(c.description)), num(c.length),
+                       num(c.width), num(c.height), txt(c.specimenType)});
         for (double alpha : hollowAngles) {
             const double b = std::pow(std::sin(rad(alpha)), 2);
-            const QString id = QStringLiteral("A%1-B%2").arg(QString::fromLatin1(c.code)).arg(int(alpha), 2, 10, QLatin1Char('0'));
+            const QString id =
+                QStringLiteral("A%1-B%2").arg(QString::fromLatin1(c.code)).arg(int(alpha), 2, 10, QLatin1Char('0'));
             info.row(testInfoRow(c, id, b, alpha));
             const double root = std::sqrt(1 - b + b * b);
             const Path p = undrainedPath(c, b, alpha, 9.0);
             for (int i = 0; i < pointsPerTest; ++i) {
                 const double q = p.q[i], eq = p.epsQ[i];
-                const double r = q / (2 * root);                            // (sigma1 - sigma3) / 2
+                const double r = q / (2 * root); // (sigma1 - sigma3) / 2
                 const double dSa = 2 * r * std::cos(rad(2 * alpha)), tau = r * std::sin(rad(2 * alpha));
                 const double ea = q > 0 ? eq * dSa / q : eq * std::cos(rad(2 * alpha)) / root;
                 const double gamma = q > 0 ? 3 * eq * tau / q : 1.5 * eq * std::sin(rad(2 * alpha)) / root;
                 const double u = c.sigmaC + dSa / 3 - p.pEff[i];
-                results.row({num(c.ref), txt(id), num(double(i + 1)), num(ea, 3), num(gamma, 3), num(dSa, 1), num(tau, 1), num(u, 1)});
+                results.row(
+                    {num(c.ref), txt(id), num(double(i + 1)), num(ea, 3), num(gamma, 3), num(dSa, 1), num(tau, 1), num(u, 1)});
             }
         }
     }

@@ -47,7 +47,7 @@ Axis niceAxis(double lo, double hi)
         hi = 1;
     }
     if (lo > 0)
-        lo = 0;            // these charts always show their origin
+        lo = 0; // these charts always show their origin
     if (hi < 0)
         hi = 0;
     if (hi - lo < 1e-12)
@@ -67,9 +67,9 @@ QString tickText(double v, double step)
     return QString::number(v, 'f', decimals);
 }
 
-const QColor kColours[] = {QColor(220, 30, 30),  QColor(20, 80, 220),  QColor(0, 150, 60),   QColor(200, 120, 0),
-                           QColor(150, 0, 170),  QColor(0, 160, 170),  QColor(110, 110, 110), QColor(120, 60, 20),
-                           QColor(255, 0, 150),  QColor(120, 160, 0),  QColor(0, 0, 110),    QColor(230, 180, 0)};
+const QColor kColours[] = {QColor(220, 30, 30), QColor(20, 80, 220), QColor(0, 150, 60),    QColor(200, 120, 0),
+                           QColor(150, 0, 170), QColor(0, 160, 170), QColor(110, 110, 110), QColor(120, 60, 20),
+                           QColor(255, 0, 150), QColor(120, 160, 0), QColor(0, 0, 110),     QColor(230, 180, 0)};
 
 // Curves beyond the palette repeat its colours with dashed lines. A simulated curve takes the
 // colour of the stored curve before it, drawn dashed.
@@ -108,8 +108,8 @@ void drawChart(QPainter& p, const QRectF& box, const Panel& panel, int series, c
     }
 
     const QFontMetrics fm(p.font());
-    const QRectF plot = box.adjusted(fm.horizontalAdvance(QStringLiteral("-00000")) + 6, fm.height() + 4, -8,
-                                     -(2 * fm.height() + 8));
+    const QRectF plot =
+        box.adjusted(fm.horizontalAdvance(QStringLiteral("-00000")) + 6, fm.height() + 4, -8, -(2 * fm.height() + 8));
     auto X = [&](double x) { return plot.left() + (x - ax.lo) / (ax.hi - ax.lo) * plot.width(); };
     auto Y = [&](double y) { return plot.bottom() - (y - ay.lo) / (ay.hi - ay.lo) * plot.height(); };
 
@@ -130,10 +130,8 @@ void drawChart(QPainter& p, const QRectF& box, const Panel& panel, int series, c
         const QString t = tickText(y, ay.step);
         p.drawText(QPointF(plot.left() - fm.horizontalAdvance(t) - 4, Y(y) + fm.ascent() / 2.0 - 1), t);
     }
-    p.drawText(QRectF(plot.left(), plot.bottom() + fm.height() + 2, plot.width(), fm.height() + 2), Qt::AlignHCenter,
-               o.xLabel);
-    p.drawText(QRectF(plot.left(), box.top(), plot.width(), fm.height() + 2), Qt::AlignLeft,
-               o.ySeries[size_t(series)].label);
+    p.drawText(QRectF(plot.left(), plot.bottom() + fm.height() + 2, plot.width(), fm.height() + 2), Qt::AlignHCenter, o.xLabel);
+    p.drawText(QRectF(plot.left(), box.top(), plot.width(), fm.height() + 2), Qt::AlignLeft, o.ySeries[size_t(series)].label);
 
     p.save();
     p.setClipRect(plot.adjusted(-3, -3, 3, 3));
@@ -196,7 +194,7 @@ std::vector<Panel> readPanels(const Options& o)
     std::vector<Panel> panels;
     std::map<QString, size_t> panelIndex;
     std::vector<std::map<QString, size_t>> curveIndex;
-    std::vector<std::vector<std::vector<double>>> orderKeys;   // panel, curve, point
+    std::vector<std::vector<std::vector<double>>> orderKeys; // panel, curve, point
     for (; !rs.eof(); rs.MoveNext()) {
         const QString pk = rs.Fields(o.panelColumn).toText();
         const QString ck = rs.Fields(o.curveColumn).toText();
@@ -262,7 +260,7 @@ void addSimulations(std::vector<Panel>& panels, const Options& o)
     conn.Open(lx::ConnectionString::format(o.database, o.password, true));
     lx::Recordset info;
     info.Open(QStringLiteral("SELECT * FROM TestInfo"), conn);
-    std::map<QString, std::array<double, 7>> specimens;   // TestID -> sand and gravel specimen
+    std::map<QString, std::array<double, 7>> specimens; // TestID -> sand and gravel specimen
     for (; !info.eof(); info.MoveNext()) {
         std::array<double, 7> v{};
         for (int i = 0; i < 7; ++i)
@@ -283,8 +281,8 @@ void addSimulations(std::vector<Panel>& panels, const Options& o)
             lx::SoilNetResult r;
             if (o.simulation == Options::Simulation::Drained) {
                 // Run to the stored test's last strain, as the database-simulation report does.
-                const std::array<double, 8> values{s[0], s[1], s[2], s[3], s[4], s[5], s[6],
-                                                   100.0 * stored.points.back().x / o.xScale};
+                const std::array<double, 8> values{s[0], s[1], s[2], s[3],
+                                                   s[4], s[5], s[6], 100.0 * stored.points.back().x / o.xScale};
                 r = net.simulate(lx::drainedProcedureForDiameter(s[0], s[6]), values, file);
             } else {
                 const soilnet::GranularSpecimen g{s[0], s[1], s[2], s[3], s[4], s[5], s[6], 0};
@@ -296,7 +294,7 @@ void addSimulations(std::vector<Panel>& panels, const Options& o)
             Curve sim{stored.name + QStringLiteral(" soilnet"), {}, true};
             for (const lx::SoilNetRow& row : r.rows) {
                 Point pt;
-                pt.x = row.axialStrain / 100.0 * o.xScale;   // stored strains are fractions
+                pt.x = row.axialStrain / 100.0 * o.xScale; // stored strains are fractions
                 for (const Series& ser : o.ySeries) {
                     double v = kNaN;
                     if (ser.column == 4)

@@ -8,9 +8,9 @@
 namespace plotsheet {
 
 struct Series {
-    int column = 0;         // 0-based position in the query's rows
+    int column = 0; // 0-based position in the query's rows
     QString label;
-    double scale = 1.0;     // shown value = stored value x scale
+    double scale = 1.0; // shown value = stored value x scale
 };
 
 struct Options {
@@ -20,14 +20,14 @@ struct Options {
     int xColumn = 3;
     double xScale = 1.0;
     QString xLabel = QStringLiteral("x");
-    bool xLog = false;      // decades on the x axis; points with x <= 0 are left out
+    bool xLog = false; // decades on the x axis; points with x <= 0 are left out
     std::vector<Series> ySeries;
-    int panelColumn = 1;    // rows with the same value here share a panel
-    int curveColumn = 1;    // and within a panel, the same value here share a curve
-    int orderColumn = -1;   // points of a curve are sorted by this column (-1: as read)
+    int panelColumn = 1;  // rows with the same value here share a panel
+    int curveColumn = 1;  // and within a panel, the same value here share a curve
+    int orderColumn = -1; // points of a curve are sorted by this column (-1: as read)
     int columnsPerPage = 3;
     int rowsPerPage = 4;
-    QString namesSql;       // optional: rows of (panel key, name) to label the panels
+    QString namesSql; // optional: rows of (panel key, name) to label the panels
     QString title;
     QString outPrefix = QStringLiteral("plotsheet");
     // Draw the response library's curve beside each stored triaxial test (sand and gravel
@@ -38,13 +38,13 @@ struct Options {
 
 struct Point {
     double x = 0;
-    std::vector<double> y;  // one per series; NaN when missing
+    std::vector<double> y; // one per series; NaN when missing
 };
 
 struct Curve {
     QString name;
     std::vector<Point> points;
-    bool simulated = false;   // drawn dashed, without markers, in the colour of the curve before it
+    bool simulated = false; // drawn dashed, without markers, in the colour of the curve before it
 };
 
 struct Panel {

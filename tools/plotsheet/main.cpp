@@ -14,26 +14,26 @@
 int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");   // draws to images only; no display needed
+        qputenv("QT_QPA_PLATFORM", "offscreen"); // draws to images only; no display needed
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("plotsheet"));
 
     QCommandLineParser cl;
-    cl.setApplicationDescription(QStringLiteral(
-        "Draws the stored tests of a reference database to PNG pages, so that all curves of a\n"
-        "test family can be looked at together.\n\n"
-        "Rows come from --sql (default: SELECT * FROM TestResults). Columns are 0-based positions\n"
-        "in those rows. Rows with the same value in the --panel-by column share a panel; within a\n"
-        "panel, rows with the same value in the --curve-by column form one curve, its points sorted\n"
-        "by the --order-by column. Each panel holds one chart per --y series, all against --x.\n\n"
-        "Examples (triaxial files: 3 axial strain, 4 deviator stress, 5 volumetric strain,\n"
-        "6 pore pressure; strains are fractions, so scale them by 100 to show per cent):\n"
-        "  plotsheet --db build/Loamix/Database/LXSandCIDC.lxr --x 3 --x-scale 100 \\\n"
-        "      --x-label 'axial strain (%)' --y '4:q (kPa)' --y '5:volumetric strain (%):100' \\\n"
-        "      --panel-by 0 --names 'SELECT [Reference Number], [Soil Description] FROM Reference' \\\n"
-        "      --title 'LXSandCIDC' --out /tmp/sandcidc\n"
-        "  plotsheet --db build/Loamix/Database/LXSandCIUC.lxr --x 3 --x-scale 100 \\\n"
-        "      --y '4:q (kPa)' --y '6:u (kPa)' --out /tmp/sandciuc"));
+    cl.setApplicationDescription(
+        QStringLiteral("Draws the stored tests of a reference database to PNG pages, so that all curves of a\n"
+                       "test family can be looked at together.\n\n"
+                       "Rows come from --sql (default: SELECT * FROM TestResults). Columns are 0-based positions\n"
+                       "in those rows. Rows with the same value in the --panel-by column share a panel; within a\n"
+                       "panel, rows with the same value in the --curve-by column form one curve, its points sorted\n"
+                       "by the --order-by column. Each panel holds one chart per --y series, all against --x.\n\n"
+                       "Examples (triaxial files: 3 axial strain, 4 deviator stress, 5 volumetric strain,\n"
+                       "6 pore pressure; strains are fractions, so scale them by 100 to show per cent):\n"
+                       "  plotsheet --db build/Loamix/Database/LXSandCIDC.lxr --x 3 --x-scale 100 \\\n"
+                       "      --x-label 'axial strain (%)' --y '4:q (kPa)' --y '5:volumetric strain (%):100' \\\n"
+                       "      --panel-by 0 --names 'SELECT [Reference Number], [Soil Description] FROM Reference' \\\n"
+                       "      --title 'LXSandCIDC' --out /tmp/sandcidc\n"
+                       "  plotsheet --db build/Loamix/Database/LXSandCIUC.lxr --x 3 --x-scale 100 \\\n"
+                       "      --y '4:q (kPa)' --y '6:u (kPa)' --out /tmp/sandciuc"));
     cl.addHelpOption();
     const QCommandLineOption db({QStringLiteral("db")}, QStringLiteral("Database file (required)."), QStringLiteral("path"));
     const QCommandLineOption pw({QStringLiteral("password")}, QStringLiteral("Database password (default mobkel)."),
@@ -58,7 +58,8 @@ int main(int argc, char** argv)
                                    QStringLiteral("Column whose value groups a panel's rows into curves (default 1)."),
                                    QStringLiteral("column"), QStringLiteral("1"));
     const QCommandLineOption order({QStringLiteral("order-by")},
-                                   QStringLiteral("Column that orders the points of a curve; -1 keeps the row order (default 2)."),
+                                   QStringLiteral(
+                                       "Column that orders the points of a curve; -1 keeps the row order (default 2)."),
                                    QStringLiteral("column"), QStringLiteral("2"));
     const QCommandLineOption cols({QStringLiteral("columns")}, QStringLiteral("Panels across a page (default 3)."),
                                   QStringLiteral("n"), QStringLiteral("3"));
@@ -141,8 +142,8 @@ int main(int argc, char** argv)
             o.simulation = plotsheet::Options::Simulation::Undrained;
         else
             return fail(QStringLiteral("--soilnet wants drained or undrained, not '%1'").arg(kind));
-        o.soilnetDll = cl.isSet(simDll) ? cl.value(simDll)
-                                        : QFileInfo(o.database).absoluteDir().absoluteFilePath(QStringLiteral("../DLL"));
+        o.soilnetDll =
+            cl.isSet(simDll) ? cl.value(simDll) : QFileInfo(o.database).absoluteDir().absoluteFilePath(QStringLiteral("../DLL"));
     }
 
     try {

@@ -288,7 +288,8 @@ QStringList checkRtf(const Bank& bank, const QByteArray& rtf, const QString& nam
         for (int k = 0; k < 4; ++k) {
             const QString expected = QString::fromLatin1(Markers[k]) + u' ' + q.options[size_t(k)];
             if (c.options[size_t(k)] != expected)
-                errors << at(name, q.line, QStringLiteral("the file gives option %1 as \"%2\"").arg(QChar(u'A' + k)).arg(c.options[size_t(k)]));
+                errors << at(name, q.line,
+                             QStringLiteral("the file gives option %1 as \"%2\"").arg(QChar(u'A' + k)).arg(c.options[size_t(k)]));
         }
         if (c.topic != q.topic)
             errors << at(name, q.line, QStringLiteral("the file gives the topic as \"%1\"").arg(c.topic));

@@ -74,7 +74,8 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     QCommandLineParser cli;
     const QCommandLineOption sources(QStringLiteral("sources"), QStringLiteral("Folder of QuizNNN.txt."), QStringLiteral("dir"));
-    const QCommandLineOption help(QStringLiteral("help-pages"), QStringLiteral("Folder of the help pages."), QStringLiteral("dir"));
+    const QCommandLineOption help(QStringLiteral("help-pages"), QStringLiteral("Folder of the help pages."),
+                                  QStringLiteral("dir"));
     const QCommandLineOption keys(QStringLiteral("keys"), QStringLiteral("AnswerKey.csv."), QStringLiteral("file"));
     const QCommandLineOption info(QStringLiteral("info"), QStringLiteral("QuizInfo.csv."), QStringLiteral("file"));
     const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Folder of the question files."), QStringLiteral("dir"));

@@ -15,9 +15,10 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    lx::setInstallDir(QStringLiteral(LOAMIX_INSTALL_DIR));   // icon and DLL/libsoilnet.so
+    lx::setInstallDir(QStringLiteral(LOAMIX_INSTALL_DIR)); // icon and DLL/libsoilnet.so
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    const QString cs = lx::ConnectionString::format(QStringLiteral(LOAMIX_INSTALL_DIR "/Database/LXSandCIDC.lxr"), QStringLiteral("mobkel"));
+    const QString cs =
+        lx::ConnectionString::format(QStringLiteral(LOAMIX_INSTALL_DIR "/Database/LXSandCIDC.lxr"), QStringLiteral("mobkel"));
     try {
         lx::Connection cn;
         cn.Open(cs);
@@ -25,8 +26,9 @@ int main(int argc, char** argv)
                                        : QStringLiteral("WHERE \"Average Diameter (mm)\" < 1.5");
         auto rs = cn.Execute(QStringLiteral("SELECT * FROM TestInfo ") + where);
         std::array<double, 8> init{};
-        const char* columns[] = {"Average Diameter (mm)", "Coefficient of Uniformity", "Coefficient of Concavity",
-                                 "Hardness", "Shape Factor", "e", "Sigma3 (kPa)"};
+        const char* columns[] = {
+            "Average Diameter (mm)", "Coefficient of Uniformity", "Coefficient of Concavity", "Hardness", "Shape Factor", "e",
+            "Sigma3 (kPa)"};
         for (size_t i = 0; i < 7; ++i)
             init[i] = rs->Fields(QString::fromLatin1(columns[i])).toDouble();
         const QString id = rs->Fields(QStringLiteral("TestID")).toText();
@@ -38,8 +40,8 @@ int main(int argc, char** argv)
             return 1;
         app.processEvents();
         w->grab().save(QDir(out).filePath(QStringLiteral("dbsim-report.png")));
-        std::printf("%s: reference %s, end strain %g %%, result file %s\n", qPrintable(id), qPrintable(reference),
-                    init[7], qPrintable(results));
+        std::printf("%s: reference %s, end strain %g %%, result file %s\n", qPrintable(id), qPrintable(reference), init[7],
+                    qPrintable(results));
         if (argc > 3 && qstrcmp(argv[3], "stay") == 0)
             return app.exec();
         w->close();

@@ -46,8 +46,7 @@ protected:
 QRectF placeOf(const QWidget* w)
 {
     const QRect g = w->geometry();
-    return {g.x() * lx::TwipsPerPixel, g.y() * lx::TwipsPerPixel, g.width() * lx::TwipsPerPixel,
-            g.height() * lx::TwipsPerPixel};
+    return {g.x() * lx::TwipsPerPixel, g.y() * lx::TwipsPerPixel, g.width() * lx::TwipsPerPixel, g.height() * lx::TwipsPerPixel};
 }
 
 // The lines of one colour on a surface, in the order drawn.
@@ -91,14 +90,17 @@ TEST_F(DBSimReport, PageStandsSixtyTwipsLeftOfTheTestReportWithTheLegendAndTable
     EXPECT_EQ(report.size(), QSize(lx::tw(7920), lx::tw(8475)));
     EXPECT_EQ(report.objectName(), QStringLiteral("LoamixDBSimReport.LXDBSimReport"));
     const double tol = lx::TwipsPerPixel;
-    struct Place { const QWidget* w; double left, top; };
+    struct Place {
+        const QWidget* w;
+        double left, top;
+    };
     const Place places[] = {
-        {report.txtTitle, 300, 60},          {report.lblType, 120, 600},
-        {report.lblInit[0], 180, 1440},      {report.lblInitValues[0], 2400, 1440},
-        {report.lblInit[2], 3960, 1440},     {report.lblInitValues[2], 6300, 1440},
-        {report.lblInit[6], 180, 2340},      {report.lblInitValues[6], 2400, 2340},
-        {report.picFrame1, 180, 3240},       {report.picFrame2, 4020, 3240},
-        {report.picLegend, 180, 6180},       {report.lvwFailure, 120, 7020},
+        {report.txtTitle, 300, 60},      {report.lblType, 120, 600},
+        {report.lblInit[0], 180, 1440},  {report.lblInitValues[0], 2400, 1440},
+        {report.lblInit[2], 3960, 1440}, {report.lblInitValues[2], 6300, 1440},
+        {report.lblInit[6], 180, 2340},  {report.lblInitValues[6], 2400, 2340},
+        {report.picFrame1, 180, 3240},   {report.picFrame2, 4020, 3240},
+        {report.picLegend, 180, 6180},   {report.lvwFailure, 120, 7020},
     };
     for (const Place& p : places) {
         SCOPED_TRACE(p.w->objectName().toStdString() + " " + std::to_string(p.left));
@@ -158,8 +160,7 @@ TEST_F(DBSimReport, RefusedCallsChangeNoSpecimenValue)
             EXPECT_ANY_THROW(r.CreateReport(QString::fromLatin1(c.key), results, QString::fromLatin1(c.reference),
                                             QStringLiteral("T-45"), init));
         else
-            r.CreateReport(QString::fromLatin1(c.key), results, QString::fromLatin1(c.reference), QStringLiteral("T-45"),
-                           init);
+            r.CreateReport(QString::fromLatin1(c.key), results, QString::fromLatin1(c.reference), QStringLiteral("T-45"), init);
         EXPECT_EQ(init, before);
         EXPECT_EQ(results, QStringLiteral("r.txt"));
         EXPECT_EQ(r.txtTitle->text(), QStringLiteral("T-45"));
@@ -224,13 +225,20 @@ TEST_F(DBSimReport, BothChartsDrawBothCurvesThinnedOnSharedAxesWithoutMarkers)
     for (int p = 20; p <= 300; p += 10)
         simulated.push_back(p);
 
-    struct Chart { const lx::ChartFrame* frame; int column; };
+    struct Chart {
+        const lx::ChartFrame* frame;
+        int column;
+    };
     for (const Chart& c : {Chart{report.picFrame1, 1}, Chart{report.picFrame2, 2}}) {
         SCOPED_TRACE(c.column);
         const lx::PictureBox& box = *c.frame->picDraw;
         for (const lx::DrawOp& op : box.displayList())
-            EXPECT_NE(op.kind, lx::DrawOp::Text);   // no "*"
-        struct Series { const lx::DoubleStoredCurve& curve; int color; const std::vector<int>& points; };
+            EXPECT_NE(op.kind, lx::DrawOp::Text); // no "*"
+        struct Series {
+            const lx::DoubleStoredCurve& curve;
+            int color;
+            const std::vector<int>& points;
+        };
         for (const Series& s : {Series{report.published(), 9, published}, Series{report.simulation(), 10, simulated}}) {
             SCOPED_TRACE(s.color);
             const std::vector<lx::DrawOp> lines = linesOf(box, lx::QBColor(s.color));
@@ -268,7 +276,12 @@ TEST_F(DBSimReport, LegendAndFailureTableNameBothCurves)
     report.CreateReport(QStringLiteral("DB CIDC "), results, QStringLiteral("10"), QStringLiteral("T-45"), init);
 
     const std::vector<lx::DrawOp>& legend = report.picLegend->displayList();
-    struct Mark { int color; QPointF from, to; const char* text; QPointF textAt; };
+    struct Mark {
+        int color;
+        QPointF from, to;
+        const char* text;
+        QPointF textAt;
+    };
     const Mark marks[] = {{9, {2200, 100}, {2600, 100}, "Published Data", {2700, 20}},
                           {10, {4200, 100}, {4600, 100}, "Simulation", {4700, 20}}};
     for (const Mark& m : marks) {
@@ -312,7 +325,10 @@ TEST_F(DBSimReport, LegendAndFailureTableNameBothCurves)
 TEST_F(DBSimReport, ProcedureFollowsDiameterAndConfiningStress)
 {
     lx::setInstallDir(QStringLiteral(RECORDER_INSTALL_DIR));
-    struct Case { double diameter, confining; int procedure; };
+    struct Case {
+        double diameter, confining;
+        int procedure;
+    };
     // The recorder writes 100 + its number as the stress: 1 gravel, 2 sand high, 3 sand low.
     const Case cases[] = {{1.5, 700, 2}, {1.5, 699.9, 3}, {1.6, 699.9, 1}, {1.6, 700, 1}};
     for (const Case& c : cases) {
@@ -349,7 +365,12 @@ TEST_F(DBSimReport, SecondReportOnOneControlReplacesTheFailureTable)
 
 TEST_F(DBSimReport, FailuresComeBackBeforeTheLibraryIsCalled)
 {
-    struct Case { const char* name; const char* reference; const char* testId; bool library; };
+    struct Case {
+        const char* name;
+        const char* reference;
+        const char* testId;
+        bool library;
+    };
     const Case cases[] = {
         {"reference not a number", "1x", "T-45", true},
         {"reference with SQL", "10 OR 1=1", "T-45", true},
@@ -378,9 +399,10 @@ TEST_F(DBSimReport, ResultFileWithoutRowsIsAnError)
     // A library that writes only the header: the simulation has no point to report.
     lx::setInstallDir(QStringLiteral(RECORDER_INSTALL_DIR));
     std::array<double, 8> init = sand45;
-    init[0] = 0;   // the recorder writes no row for a diameter of 0
+    init[0] = 0; // the recorder writes no row for a diameter of 0
     QString results = QStringLiteral("empty.txt");
-    EXPECT_ANY_THROW(report.CreateReport(QStringLiteral("DB CIDC "), results, QStringLiteral("10"), QStringLiteral("T-45"), init));
+    EXPECT_ANY_THROW(
+        report.CreateReport(QStringLiteral("DB CIDC "), results, QStringLiteral("10"), QStringLiteral("T-45"), init));
     EXPECT_EQ(report.lvwFailure->lineCount(), 0);
 }
 

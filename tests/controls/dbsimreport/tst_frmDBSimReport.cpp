@@ -60,9 +60,9 @@ private slots:
     {
         std::array<double, 8> init = sand45;
         QString results = QStringLiteral("shown.txt");
-        lx::frmDBSimReport* w = lx::ShowDBSimReport(QStringLiteral("DB CIDC "), results, QStringLiteral("10"),
-                                                    QStringLiteral("T-45"), init, connection,
-                                                    QStringLiteral("Drained test T-45"));
+        lx::frmDBSimReport* w =
+            lx::ShowDBSimReport(QStringLiteral("DB CIDC "), results, QStringLiteral("10"), QStringLiteral("T-45"), init,
+                                connection, QStringLiteral("Drained test T-45"));
         QVERIFY(w);
         QVERIFY(s->messages->msgBoxCalls.empty());
         QCOMPARE(main->mdiArea->subWindowList().size(), 1);
@@ -80,10 +80,14 @@ private slots:
         QTest::addColumn<QString>("testId");
         QTest::addColumn<int>("values");
         QTest::addColumn<bool>("library");
-        QTest::newRow("seven values") << "10" << "T-45" << 7 << true;
-        QTest::newRow("reference not a number") << "1x" << "T-45" << 8 << true;
-        QTest::newRow("no points") << "10" << "NO-SUCH" << 8 << true;
-        QTest::newRow("missing library") << "10" << "T-45" << 8 << false;
+        QTest::newRow("seven values") << "10"
+                                      << "T-45" << 7 << true;
+        QTest::newRow("reference not a number") << "1x"
+                                                << "T-45" << 8 << true;
+        QTest::newRow("no points") << "10"
+                                   << "NO-SUCH" << 8 << true;
+        QTest::newRow("missing library") << "10"
+                                         << "T-45" << 8 << false;
     }
     void failureShowsAMessageAndLeavesNoWindow()
     {
@@ -92,7 +96,7 @@ private slots:
         QFETCH(int, values);
         QFETCH(bool, library);
         if (!library)
-            lx::setInstallDir(folder.path());   // no DLL folder there
+            lx::setInstallDir(folder.path()); // no DLL folder there
         std::array<double, 8> init = sand45;
         QString results = QStringLiteral("r.txt");
         QVERIFY(!lx::ShowDBSimReport(QStringLiteral("DB CIDC "), results, reference, testId,

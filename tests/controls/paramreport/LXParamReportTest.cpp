@@ -31,16 +31,19 @@ public:
             {"7", "A120", "0.4,1.7,1.1,5,15,0.85,200", studyfixture::curve(120, 600)},
             {"7", "A80", "0.4,1.7,1.1,5,15,0.85,300", studyfixture::curve(80, 900)},
             // A peak that single precision cannot hold exactly, met twice: the first counts.
-            {"7", "PEAK", "0.4,1.7,1.1,5,15,0.85,50",
+            {"7",
+             "PEAK",
+             "0.4,1.7,1.1,5,15,0.85,50",
              {"0,0,0,0", "0.01,100,0.001,20", "0.02,153.4,0.002,35.5", "0.03,153.4,0.004,40", "0.04,120,0.005,41"}},
         };
         for (int t = 0; t < 5; ++t)
-            tests.push_back({"7", QStringLiteral("LONG%1").arg(t), "0.4,1.7,1.1,5,15,0.85,100", studyfixture::curve(301, 500 + 100 * t)});
+            tests.push_back(
+                {"7", QStringLiteral("LONG%1").arg(t), "0.4,1.7,1.1,5,15,0.85,100", studyfixture::curve(301, 500 + 100 * t)});
         db = std::make_unique<studyfixture::Packed>("report.lxr", tests);
     }
     static void TearDownTestSuite() { db.reset(); }
 
-    lx::testing::ScriptedServices scripted;   // the report's date from the fixed clock
+    lx::testing::ScriptedServices scripted; // the report's date from the fixed clock
     lx::LXParamReport report;
     void SetUp() override { report.strConnectionString = db->connection; }
 
@@ -93,7 +96,8 @@ TEST_F(LXParamReportTest, NoTestsGiveEmptyChartsAndAHeadedTable)
 
 TEST_F(LXParamReportTest, EachTestIsOneCurveInItsColourWithItsLegendAndFailureRow)
 {
-    report.CreateReport("Get CIDC Sand", Title{"t", "A100", "A120", "A80"}, Init{0, 0.4, 1.7, 1.1, 5, 15, 0.85, 100, 200, 300, 0, 0});
+    report.CreateReport("Get CIDC Sand", Title{"t", "A100", "A120", "A80"},
+                        Init{0, 0.4, 1.7, 1.1, 5, 15, 0.85, 100, 200, 300, 0, 0});
     ASSERT_EQ(report.testCount(), 3);
     const lx::DoubleStoredCurve& d = report.data();
     EXPECT_EQ(d.testStart(1), 100);
@@ -106,7 +110,7 @@ TEST_F(LXParamReportTest, EachTestIsOneCurveInItsColourWithItsLegendAndFailureRo
         EXPECT_EQ(segments(f, 11), 79);
         EXPECT_EQ(markers(f), 300);
     }
-    EXPECT_EQ(report.picFrame1->lblY[4]->text(), "1200");   // a peak of 900 kPa
+    EXPECT_EQ(report.picFrame1->lblY[4]->text(), "1200"); // a peak of 900 kPa
     // The legend: a line in each test's colour and its value after a blank.
     std::vector<QString> texts;
     std::vector<QColor> colours;

@@ -49,10 +49,10 @@ QString run(const QString& tool, const QStringList& arguments)
 
 struct PdfPage {
     int pages = 0;
-    QSizeF sizePt;        // the first page
+    QSizeF sizePt; // the first page
     int images = 0;
-    QSize imagePx;        // the first image's own pixels
-    int imagePpi = 0;     // its resolution as drawn on the page
+    QSize imagePx;    // the first image's own pixels
+    int imagePpi = 0; // its resolution as drawn on the page
 };
 
 PdfPage readPdf(const QString& pdf)
@@ -90,8 +90,8 @@ QImage storedPicture(const QString& pdf, const QString& folder)
 QRect inkOnPage(const QString& pdf, const QString& folder, QSize* pageSize)
 {
     const QString base = folder + QStringLiteral("/page");
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
-                                     QStringLiteral("-singlefile"), pdf, base});
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, base});
     const QImage page = QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
     lx::testing::saveShot(page, QStringLiteral("printed-window-offscreen"));
     *pageSize = page.size();
@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(page.pages, 1);
         QCOMPARE(page.images, 1);
         QCOMPARE(page.imagePx, frame.size());
-        QCOMPARE(page.imagePpi, 96);   // its on-screen size
+        QCOMPARE(page.imagePpi, 96); // its on-screen size
 
         // The very picture of the window, and where the page puts it: centred on the
         // printable area, then 300 twips up and left, at its size on the screen.
@@ -197,9 +197,10 @@ private slots:
         const QRect ink = inkOnPage(s->printers->pdfPath, dir.path(), &pageSize);
         QVERIFY(qAbs(pageSize.width() - page.sizePt.width() * 96 / 72) < 1);
         const auto near = [](double a, double b) { return qAbs(a - b) <= 1; };
-        QVERIFY2(near(ink.left(), expected.left()) && near(ink.top(), expected.top())
-                     && near(ink.right() + 1, expected.right()) && near(ink.bottom() + 1, expected.bottom()),
-                 qPrintable(QStringLiteral("printed at %1, %2, %3 x %4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+        QVERIFY2(near(ink.left(), expected.left()) && near(ink.top(), expected.top()) && near(ink.right() + 1, expected.right())
+                     && near(ink.bottom() + 1, expected.bottom()),
+                 qPrintable(
+                     QStringLiteral("printed at %1, %2, %3 x %4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
     }
 
     void windowClosedDuringTheWaitPrintsNothing()
@@ -290,7 +291,8 @@ private slots:
                      && text.contains(QString::fromLocal8Bit(strerror(EFBIG))),
                  qPrintable(text));
         // Nothing is left beside it.
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("kept.pdf")});
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{QStringLiteral("kept.pdf")});
 
         // With room again the same print replaces it with a whole PDF.
         main->mnuFilePrintWin->trigger();
@@ -317,7 +319,7 @@ private slots:
         const QString away = pdf(kind + QStringLiteral("-away.pdf"));
         const QByteArray name = QFile::encodeName(target);
         if (kind == u"fifo")
-            QCOMPARE(::mkfifo(name.constData(), 0600), 0);   // as lx::testing::makeSpecialFile, under this name
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0); // as lx::testing::makeSpecialFile, under this name
         else if (kind == u"dangling")
             QCOMPARE(::symlink(QFile::encodeName(away).constData(), name.constData()), 0);
         else {
@@ -342,10 +344,11 @@ private slots:
         unchanged();
         QCOMPARE(s->messages->msgBoxCalls.size(), size_t(1));
         const QString printText = s->messages->msgBoxCalls[0].text;
-        QVERIFY2(printText.startsWith(QStringLiteral("The window could not be printed to %1.\r").arg(target)), qPrintable(printText));
+        QVERIFY2(printText.startsWith(QStringLiteral("The window could not be printed to %1.\r").arg(target)),
+                 qPrintable(printText));
 
         s->files->answers = {target};
-        s->messages->msgsAnswers = {1};   // "Overwrite", where it asks
+        s->messages->msgsAnswers = {1}; // "Overwrite", where it asks
         QVERIFY(!ExportData(QStringLiteral("Axial Strain (%)\tDeviator Stress (kPa)")));
         unchanged();
         QCOMPARE(s->messages->msgBoxCalls.size(), size_t(2));
@@ -365,7 +368,7 @@ private slots:
         QVERIFY(s->printers->choosePrinter(ctl.Printer(), lx::PrintDialogRequest{}));
         ctl.frmSrc = window.get();
         QVERIFY(ctl.PrintForm());
-        QVERIFY(!ctl.PrintForm());   // already waiting
+        QVERIFY(!ctl.PrintForm()); // already waiting
         ctl.tmrWait_Timer();
         QCOMPARE(readPdf(s->printers->pdfPath).imagePx, QSize(150, 120));
     }

@@ -56,8 +56,7 @@ int countLines(const lx::PictureBox& box, int width, const QColor& color, bool v
 {
     int n = 0;
     for (const lx::DrawOp& op : box.displayList())
-        if (op.kind == lx::DrawOp::Line && op.width == width && op.color == color &&
-            (op.from.x() == op.to.x()) == vertical)
+        if (op.kind == lx::DrawOp::Line && op.width == width && op.color == color && (op.from.x() == op.to.x()) == vertical)
             ++n;
     return n;
 }
@@ -90,22 +89,22 @@ TEST_F(TestReport, GetModesWriteTheCaptionsOfTheirTestTypeAndSoil)
         const char* strainUnit;
     };
     const Case cases[] = {
-        {"Get CIDC S", "T-CIDC", "Drained Triaxial Test for Sand.", "Stress-Strain and Volume Change Plots:",
-         "Volumetric Strain", "Corresponding Volumetric Strain:", "(%)"},
-        {"Get CIDC G", "T-CIDC", "Drained Triaxial Test for Gravel.", "Stress-Strain and Volume Change Plots:",
-         "Volumetric Strain", "Corresponding Volumetric Strain:", "(%)"},
-        {"Get CIDC C", "T-CIDC", "Drained Triaxial Test for Clay.", "Stress-Strain and Volume Change Plots:",
-         "Volumetric Strain", "Corresponding Volumetric Strain:", "(%)"},
-        {"Get CIUC S", "T-CIUC", "Undrained Triaxial Test for Sand.", "Stress-Strain and Pore Pressure-Strain Plots:",
-         "Pore Pressure", "Corresponding Pore Pressure", "(kPa)"},
-        {"Get CIUC C", "T-CIUC", "Undrained Triaxial Test for Clay.", "Stress-Strain and Pore Pressure-Strain Plots:",
-         "Pore Pressure", "Corresponding Pore Pressure", "(kPa)"},
+        {"Get CIDC S", "T-CIDC", "Drained Triaxial Test for Sand.", "Stress-Strain and Volume Change Plots:", "Volumetric Strain",
+         "Corresponding Volumetric Strain:", "(%)"},
+        {"Get CIDC G", "T-CIDC", "Drained Triaxial Test for Gravel.",
+         "Stress-Strain and Volume Change Plots:", "Volumetric Strain", "Corresponding Volumetric Strain:", "(%)"},
+        {"Get CIDC C", "T-CIDC", "Drained Triaxial Test for Clay.", "Stress-Strain and Volume Change Plots:", "Volumetric Strain",
+         "Corresponding Volumetric Strain:", "(%)"},
+        {"Get CIUC S", "T-CIUC", "Undrained Triaxial Test for Sand.",
+         "Stress-Strain and Pore Pressure-Strain Plots:", "Pore Pressure", "Corresponding Pore Pressure", "(kPa)"},
+        {"Get CIUC C", "T-CIUC", "Undrained Triaxial Test for Clay.",
+         "Stress-Strain and Pore Pressure-Strain Plots:", "Pore Pressure", "Corresponding Pore Pressure", "(kPa)"},
         {"Get CIUC G", "T-CIUC", "", "Stress-Strain and Pore Pressure-Strain Plots:", "Pore Pressure",
          "Corresponding Pore Pressure", "(kPa)"},
         {"Get UUC  C", "T-CIUC", "Unconsolidaed Undrained Triaxial Test for Clay.",
          "Stress-Strain and Pore Pressure-Strain Plots:", "Pore Pressure", "Corresponding Pore Pressure", "(kPa)"},
-        {"Get UUC  S", "T-CIUC", "Undrained Triaxial Test for Sand.", "Stress-Strain and Pore Pressure-Strain Plots:",
-         "Pore Pressure", "Corresponding Pore Pressure", "(kPa)"},
+        {"Get UUC  S", "T-CIUC", "Undrained Triaxial Test for Sand.",
+         "Stress-Strain and Pore Pressure-Strain Plots:", "Pore Pressure", "Corresponding Pore Pressure", "(kPa)"},
         {"Get UUC  G", "T-CIUC", "", "Stress-Strain and Pore Pressure-Strain Plots:", "Pore Pressure",
          "Corresponding Pore Pressure", "(kPa)"},
     };
@@ -128,7 +127,7 @@ TEST_F(TestReport, GetModesWriteTheCaptionsOfTheirTestTypeAndSoil)
 
 TEST_F(TestReport, GetCidcMultipliesBeforeRoundingAndTakesTheFirstRowOfATiedPeak)
 {
-    create("Get CIDC S", QStringLiteral("Tiny Sand"), QStringLiteral("t-cidc"));   // TestID without regard to case
+    create("Get CIDC S", QStringLiteral("Tiny Sand"), QStringLiteral("t-cidc")); // TestID without regard to case
     ASSERT_EQ(report.rowCount(), 5);
     // Points in their order: 0.0123456 is the third point, stored as 1.235 %.
     EXPECT_DOUBLE_EQ(report.table().value(2, 0), 1.235);
@@ -192,7 +191,8 @@ TEST_F(TestReport, SinglePointChartHasItsStarAndNoLine)
 {
     create("Get CIDC S", QStringLiteral("Tiny Sand"), QStringLiteral("T-ONE"));
     EXPECT_EQ(countMarkers(*report.picDraw1), 1);
-    EXPECT_EQ(countLines(*report.picDraw1, 2, lx::QBColor(12), false) + countLines(*report.picDraw1, 2, lx::QBColor(12), true), 0);
+    EXPECT_EQ(countLines(*report.picDraw1, 2, lx::QBColor(12), false) + countLines(*report.picDraw1, 2, lx::QBColor(12), true),
+              0);
     EXPECT_EQ(countLines(*report.picDraw1, 1, Qt::black, true), 8);
 }
 
@@ -245,8 +245,7 @@ TEST_F(TestReport, UnknownKeyShowsTitleDateAndAPeakOfZeroOnly)
 TEST_F(TestReport, ResponseModesWithoutTheirSoilReadTheNamedFile)
 {
     // Clay calls nothing: the file named is read as it stands, zeros shown.
-    const QString file = resultFile(QStringLiteral("clay.txt"), 12,
-                                    "0,0,0\n1, 150.0000001, 0.5\n2 150.0000002 0.7\n3,140,0.9\n");
+    const QString file = resultFile(QStringLiteral("clay.txt"), 12, "0,0,0\n1, 150.0000001, 0.5\n2 150.0000002 0.7\n3,140,0.9\n");
     const std::array<double, 8> init = {0, 2, 1, 7, 15, 0.7, 100, 30};
     create("ANN CIDC C", file, QStringLiteral("Simulated"), init);
     EXPECT_EQ(report.txtTitle->text(), QStringLiteral("Simulated"));
@@ -267,18 +266,22 @@ TEST_F(TestReport, UndrainedResultFilesKeepThreeRowsThenEveryFifth)
             text += QByteArray::number(i) + "," + QByteArray::number(10 + i) + "," + QByteArray::number(i) + "\n";
         return text;
     };
-    struct Case { int read; std::vector<int> kept; int count; };
+    struct Case {
+        int read;
+        std::vector<int> kept;
+        int count;
+    };
     const Case cases[] = {
         {23, {0, 1, 2, 5, 10, 15, 20}, 7},
         {10, {0, 1, 2, 5}, 4},
         {1251, {0, 1, 2, 5, 1250}, 253},
-        {2000, {0, 1, 2, 5, 1490}, LXTestReport::TableRows},   // cut at the table
+        {2000, {0, 1, 2, 5, 1490}, LXTestReport::TableRows}, // cut at the table
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.read);
         LXTestReport r;
-        r.CreateReport(QStringLiteral("ANN CIUC X"), resultFile(QStringLiteral("u.txt"), 8, rows(c.read)),
-                       QStringLiteral("t"), std::array<double, 4>{50, 2, 1, 100});
+        r.CreateReport(QStringLiteral("ANN CIUC X"), resultFile(QStringLiteral("u.txt"), 8, rows(c.read)), QStringLiteral("t"),
+                       std::array<double, 4>{50, 2, 1, 100});
         ASSERT_EQ(r.rowCount(), c.count);
         for (size_t k = 0; k + 1 < c.kept.size(); ++k)
             EXPECT_EQ(r.table().value(int(k), 0), c.kept[k]);
@@ -294,11 +297,14 @@ TEST_F(TestReport, UndrainedResultFilesKeepThreeRowsThenEveryFifth)
 TEST_F(TestReport, ResponseModesCallTheRoutineOfTheirSoilAndStress)
 {
     lx::setInstallDir(QStringLiteral(RECORDER_INSTALL_DIR));
-    struct Case { const char* key; double confining; int procedure; };
+    struct Case {
+        const char* key;
+        double confining;
+        int procedure;
+    };
     // The recorder writes 100 + its number as the stress: 1 gravel, 2 sand high, 3 sand low, 4 undrained.
     const Case cases[] = {
-        {"ANN CIDC G", 100, 1}, {"ANN CIDC S", 700, 2}, {"ANN CIDC S", 699.9, 3}, {"ANN CIDC S", 1500, 2},
-        {"ANN CIUC S", 100, 4},
+        {"ANN CIDC G", 100, 1}, {"ANN CIDC S", 700, 2}, {"ANN CIDC S", 699.9, 3}, {"ANN CIDC S", 1500, 2}, {"ANN CIUC S", 100, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.confining));

@@ -34,7 +34,7 @@ protected:
     }
 
     static inline QTemporaryDir* folder = nullptr;
-    static inline QString database;     // the packed file
+    static inline QString database; // the packed file
     static inline QString connection;
     lx::testing::ScriptedServices services;
     QTemporaryDir temp;

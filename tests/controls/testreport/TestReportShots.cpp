@@ -15,7 +15,8 @@ namespace {
 
 QString connection(const char* file)
 {
-    return lx::ConnectionString::format(QStringLiteral(LOAMIX_INSTALL_DIR "/Database/") + QString::fromLatin1(file), QStringLiteral("mobkel"));
+    return lx::ConnectionString::format(QStringLiteral(LOAMIX_INSTALL_DIR "/Database/") + QString::fromLatin1(file),
+                                        QStringLiteral("mobkel"));
 }
 
 // The first stored test of the database and its specimen values, by the TestInfo columns given.
@@ -35,11 +36,17 @@ QString firstTest(const QString& cs, const QString& where, std::array<double, 8>
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    lx::setInstallDir(QStringLiteral(LOAMIX_INSTALL_DIR));   // icons and DLL/libsoilnet.so
+    lx::setInstallDir(QStringLiteral(LOAMIX_INSTALL_DIR)); // icons and DLL/libsoilnet.so
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    const QStringList sandColumns = {"Average Diameter (mm)", "Coefficient of Uniformity", "Coefficient of Concavity",
-                                     "Hardness", "Shape Factor", "e", "Sigma3 (kPa)"};
-    struct Shot { const char* file; const char* key; const char* where; const char* name; };
+    const QStringList sandColumns = {
+        "Average Diameter (mm)", "Coefficient of Uniformity", "Coefficient of Concavity", "Hardness", "Shape Factor", "e",
+        "Sigma3 (kPa)"};
+    struct Shot {
+        const char* file;
+        const char* key;
+        const char* where;
+        const char* name;
+    };
     const Shot shots[] = {
         {"LXSandCIDC.lxr", "Get CIDC S", "WHERE \"Average Diameter (mm)\" < 1.5", "report-sand-cidc"},
         {"LXSandCIUC.lxr", "Get CIUC S", "", "report-sand-ciuc"},
@@ -52,13 +59,15 @@ int main(int argc, char** argv)
             const QString cs = connection(s.file);
             std::array<double, 8> init{};
             const bool clay = QString::fromLatin1(s.key).endsWith(u'C');
-            const QStringList clayColumns = {"Liquid Limit (%)", "Plasticity Index (%)", "Strain Rate (%/min)", "WaterContent(%)", "", "", "Sigma3 (kPa)"};
+            const QStringList clayColumns = {
+                "Liquid Limit (%)", "Plasticity Index (%)", "Strain Rate (%/min)", "WaterContent(%)", "", "", "Sigma3 (kPa)"};
             const QString id = firstTest(cs, QString::fromLatin1(s.where), init, clay ? clayColumns : sandColumns);
             const bool simulated = QString::fromLatin1(s.key).startsWith(QLatin1String("ANN"));
-            lx::frmTestReport* w = lx::ShowTestReport(
-                QStringLiteral("Test Report - ") + id, QString::fromLatin1(s.key),
-                simulated ? QStringLiteral("simulation.txt") : clay ? QStringLiteral("Clay") : QStringLiteral("Sand"),
-                simulated ? QStringLiteral("Simulation of ") + id : id, init, cs);
+            lx::frmTestReport* w = lx::ShowTestReport(QStringLiteral("Test Report - ") + id, QString::fromLatin1(s.key),
+                                                      simulated ? QStringLiteral("simulation.txt")
+                                                      : clay    ? QStringLiteral("Clay")
+                                                                : QStringLiteral("Sand"),
+                                                      simulated ? QStringLiteral("Simulation of ") + id : id, init, cs);
             if (!w) {
                 ++failures;
                 continue;

@@ -69,11 +69,18 @@ private slots:
         QTest::addColumn<QString>("resultFile");
         QTest::addColumn<QString>("testId");
         QTest::addColumn<QString>("connectionString");
-        QTest::newRow("no points") << "Get CIDC S" << "Tiny Sand" << "NO-SUCH" << connection;
+        QTest::newRow("no points") << "Get CIDC S"
+                                   << "Tiny Sand"
+                                   << "NO-SUCH" << connection;
         QTest::newRow("no result file") << "ANN CIDC C" << folder.filePath(QStringLiteral("none.txt")) << "t" << connection;
-        QTest::newRow("reference not a number") << "DB CIDC  S" << "7; DROP TABLE Reference" << "T-CIDC" << connection;
-        QTest::newRow("no database") << "Get CIDC S" << "Tiny Sand" << "T-CIDC"
-                                     << lx::ConnectionString::format(folder.filePath(QStringLiteral("gone.lxr")), QStringLiteral("mobkel"));
+        QTest::newRow("reference not a number") << "DB CIDC  S"
+                                                << "7; DROP TABLE Reference"
+                                                << "T-CIDC" << connection;
+        QTest::newRow("no database") << "Get CIDC S"
+                                     << "Tiny Sand"
+                                     << "T-CIDC"
+                                     << lx::ConnectionString::format(folder.filePath(QStringLiteral("gone.lxr")),
+                                                                     QStringLiteral("mobkel"));
     }
     void failureShowsAMessageAndLeavesNoWindow()
     {

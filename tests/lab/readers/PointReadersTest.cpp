@@ -60,7 +60,8 @@ struct Databases {
                     [](const QStringList& v) { return v[1] + u',' + v[2] + u',' + v[3] + QStringLiteral(",0"); });
         // Hollow cylinders: axial and shear strain, vertical stress and shear stress, and the
         // pore pressure, which the report keeps as stored.
-        hollow = pack(QStringLiteral("LXClaynSandHCT"), {"1000,CLEAN,58,30,0.05,39,0.25,30,275", "1000,FAULTY,58,30,0.05,39,0.25,30,275"},
+        hollow = pack(QStringLiteral("LXClaynSandHCT"),
+                      {"1000,CLEAN,58,30,0.05,39,0.25,30,275", "1000,FAULTY,58,30,0.05,39,0.25,30,275"},
                       {"1000,x,2026,Clay,100,60,200,Slurry"}, {"1000", "1000"},
                       [](const QStringList& v) { return v[1] + u',' + v[1] + u',' + v[3] + u',' + v[3] + u',' + v[2]; });
         // Direct shear: horizontal displacement, shear stress, vertical displacement; one sand a test.
@@ -74,7 +75,7 @@ struct Databases {
 // What a reader took of a test and what it told the student.
 struct Read {
     int points = 0;
-    QString told;   // the information box, or the study's message
+    QString told; // the information box, or the study's message
 };
 
 const QString sql = QStringLiteral("SELECT * from TestResults WHERE TestID = ?order by [Point Number]");
@@ -102,7 +103,8 @@ Read studyReport(const Databases& db, const QString& id, lx::testing::ScriptedSe
 {
     lx::LXParamReport report;
     report.strConnectionString = db.sand;
-    report.CreateReport(QStringLiteral("Get CIDC Sand"), {QStringLiteral("Study"), id}, {0, 0.4, 1.7, 0, 5, 15, 0.85, 100, 0, 0, 0, 0});
+    report.CreateReport(QStringLiteral("Get CIDC Sand"), {QStringLiteral("Study"), id},
+                        {0, 0.4, 1.7, 0, 5, 15, 0.85, 100, 0, 0, 0, 0});
     return {report.data().points(), s.messages->msgBoxCalls.empty() ? QString() : s.messages->msgBoxCalls.back().text};
 }
 
@@ -111,8 +113,8 @@ Read trueTriaxialReport(const Databases& db, const QString& id, lx::testing::Scr
 {
     lx::Connection connection;
     connection.Open(db.hollow);
-    const truetriaxial::ReportData data =
-        truetriaxial::readReport(truetriaxial::Kind::HollowCylinder, 1, {QStringLiteral("Axial-Torsional Test: x"), id}, connection);
+    const truetriaxial::ReportData data = truetriaxial::readReport(truetriaxial::Kind::HollowCylinder, 1,
+                                                                   {QStringLiteral("Axial-Torsional Test: x"), id}, connection);
     EXPECT_TRUE(data.error.isEmpty()) << data.error.toStdString();
     return {data.points.points(), data.leftOut.notes().join(u'\r')};
 }

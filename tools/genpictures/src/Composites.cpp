@@ -20,13 +20,13 @@ namespace L = lx::pictures;
 
 struct Layer {
     QString path;
-    double left, top, width, height;  // twips, stretched to this size
+    double left, top, width, height; // twips, stretched to this size
 };
 
 struct Stage {
     QString caption;
     std::vector<Layer> layers;
-    std::vector<std::pair<L::TwipRect, QString>> captions = {};  // labels the window puts over the pictures
+    std::vector<std::pair<L::TwipRect, QString>> captions = {}; // labels the window puts over the pictures
 };
 
 Layer at(const QString& path, const L::TwipRect& r)
@@ -43,8 +43,7 @@ class Loader {
 public:
     Loader(const Pictures& all, const QString& installRoot, const QString& formsRoot)
         : all_(all), installRoot_(installRoot), formsRoot_(formsRoot)
-    {
-    }
+    {}
     QImage operator()(const QString& path) const
     {
         const Picture* p = findPicture(all_, path);
@@ -77,7 +76,8 @@ QString writeStrip(const Loader& load, const QString& file, const L::TwipRect& b
         p.fillRect(0, 0, w, h, background);
         for (const Layer& l : s.layers) {
             const QImage img = load(l.path);
-            if (img.isNull()) return QStringLiteral("no picture %1 for %2").arg(l.path, file);
+            if (img.isNull())
+                return QStringLiteral("no picture %1 for %2").arg(l.path, file);
             const QRectF target((l.left - box.left) / 15.0 * zoom, (l.top - box.top) / 15.0 * zoom, l.width / 15.0 * zoom,
                                 l.height / 15.0 * zoom);
             p.drawImage(target, img);
@@ -85,8 +85,8 @@ QString writeStrip(const Loader& load, const QString& file, const L::TwipRect& b
         for (const auto& [rect, caption] : s.captions) {
             p.setPen(QColor(0, 0, 0));
             p.setFont(draw::font(8 * zoom));
-            p.drawText(QRectF((rect.left - box.left) / 15.0 * zoom, (rect.top - box.top) / 15.0 * zoom,
-                              rect.width / 15.0 * zoom, rect.height / 15.0 * zoom),
+            p.drawText(QRectF((rect.left - box.left) / 15.0 * zoom, (rect.top - box.top) / 15.0 * zoom, rect.width / 15.0 * zoom,
+                              rect.height / 15.0 * zoom),
                        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
         }
         p.restore();
@@ -166,14 +166,16 @@ QString measurement(const Loader& load, const QString& dir)
     stages.push_back({QStringLiteral("height 160.06 mm"),
                       {at(h1, M::height1), moved(v1, M::imgVernier1, -6200, M::imgVernier1.top), at(v2, M::imgVernier2)}});
     stages.push_back({QStringLiteral("diameter, waiting"), {at(h1, M::height1), moved(t1, M::imgAssembly0, 0, 0)}});
-    stages.push_back({QStringLiteral("sliding"),
-                      {at(h1, M::height1), moved(t1, M::imgAssembly0, 0, 2000), moved(t2, M::imgAssembly1, 0, 0),
-                       moved(v1, M::imgVernier1, 4000, M::imgVernier1.top), moved(v2, M::imgVernier2, M::imgVernier2.left, -370)}});
+    stages.push_back(
+        {QStringLiteral("sliding"),
+         {at(h1, M::height1), moved(t1, M::imgAssembly0, 0, 2000), moved(t2, M::imgAssembly1, 0, 0),
+          moved(v1, M::imgVernier1, 4000, M::imgVernier1.top), moved(v2, M::imgVernier2, M::imgVernier2.left, -370)}});
     stages.push_back({QStringLiteral("diameter 100.0 mm"),
                       {at(h1, M::height1), moved(t1, M::imgAssembly0, 0, 2000), moved(t2, M::imgAssembly1, 0, 0),
                        moved(v1, M::imgVernier1, -885, M::imgVernier1.top), at(v2, M::imgVernier2)}});
     QString error = writeStrip(load, dir + QStringLiteral("/anim_measurement.png"), box, Qt::white, stages, 2);
-    if (!error.isEmpty()) return error;
+    if (!error.isEmpty())
+        return error;
     // A close look at two readings: 163.4 mm and 107.7 mm.
     const L::TwipRect zoomBox{0, 300, 3060, 1300};
     return writeStrip(load, dir + QStringLiteral("/anim_measurement_zoom.png"), zoomBox, Qt::white,
@@ -186,7 +188,6 @@ QString measurement(const Loader& load, const QString& dir)
                       3);
 }
 
-
 // ---- the assembly animations, run from the program's own tables -------------------
 
 QString consolidation(const Loader& load, const QString& dir)
@@ -196,9 +197,11 @@ QString consolidation(const Loader& load, const QString& dir)
         const std::vector<Stage> stages =
             run(lx::assembly::consolidation(il ? QStringLiteral("IL") : QStringLiteral("CRS")),
                 il ? std::vector<int>{9, 21, 22, 30, 35, 42} : std::vector<int>{9, 21, 27, 31, 35, 42});
-        const QString error = writeStrip(load, dir + (il ? QStringLiteral("/anim_oedometer_IL.png") : QStringLiteral("/anim_oedometer_CRS.png")),
-                                         box, QColor(255, 255, 192), stages);
-        if (!error.isEmpty()) return error;
+        const QString error =
+            writeStrip(load, dir + (il ? QStringLiteral("/anim_oedometer_IL.png") : QStringLiteral("/anim_oedometer_CRS.png")),
+                       box, QColor(255, 255, 192), stages);
+        if (!error.isEmpty())
+            return error;
     }
     return {};
 }
@@ -207,8 +210,8 @@ QString consolidationScreen(const Loader& load, const QString& dir)
 {
     namespace S = L::consolidationScreen;
     const QString d = QStringLiteral("pictures/1DConsol/");
-    Stage il{QStringLiteral("IL, 9 weights"), {at(d + "Base.gif", S::imgOedometer), at(d + "AssemblySmall.gif", S::imgAssembly),
-                                             at(d + "arm.gif", S::imgArm)}};
+    Stage il{QStringLiteral("IL, 9 weights"),
+             {at(d + "Base.gif", S::imgOedometer), at(d + "AssemblySmall.gif", S::imgAssembly), at(d + "arm.gif", S::imgArm)}};
     for (int i = 0; i < 9; ++i) {
         L::TwipRect r = S::imgLoad0;
         r.top += i * S::imgLoadStep;
@@ -231,19 +234,21 @@ QString consolidationScreen(const Loader& load, const QString& dir)
                       {il, il14, crs}, 2);
 }
 
-
 QString directShear(const Loader& load, const QString& dir)
 {
     const std::vector<Stage> stages = run(lx::assembly::directShear(), {5, 9, 10, 15, 17});
-    const QString error = writeStrip(load, dir + QStringLiteral("/anim_direct_shear.png"), {0, 0, 5900, 5350}, QColor(255, 255, 192), stages);
-    if (!error.isEmpty()) return error;
+    const QString error =
+        writeStrip(load, dir + QStringLiteral("/anim_direct_shear.png"), {0, 0, 5900, 5350}, QColor(255, 255, 192), stages);
+    if (!error.isEmpty())
+        return error;
 
     // The replay screen's box after 0, 61 and 150 points.
     namespace S = L::directShearScreen;
-    const std::vector<std::pair<L::TwipRect, QString>> captions = {
-        {S::lblNormalLoad, QStringLiteral("Normal Load")},
-        {S::lblVerticalLVDT, QStringLiteral("LVDT measuring Vertical Displacement")},
-        {S::lblHorizontalLVDT, QStringLiteral("LVDT measuring Horizontal Displacement")}};
+    const std::vector<std::pair<L::TwipRect, QString>> captions = {{S::lblNormalLoad, QStringLiteral("Normal Load")},
+                                                                   {S::lblVerticalLVDT,
+                                                                    QStringLiteral("LVDT measuring Vertical Displacement")},
+                                                                   {S::lblHorizontalLVDT,
+                                                                    QStringLiteral("LVDT measuring Horizontal Displacement")}};
     lx::AssemblyAnimation box = lx::assembly::directShearBox();
     const lx::AssemblyStep point = lx::assembly::directShearBoxPoint(box);
     std::vector<Stage> points;
@@ -254,8 +259,8 @@ QString directShear(const Loader& load, const QString& dir)
         points.push_back(snapshot(box, QStringLiteral("point %1").arg(upTo)));
         points.back().captions = captions;
     }
-    return writeStrip(load, dir + QStringLiteral("/anim_direct_shear_screen.png"), S::PicILSetup, QColor(212, 208, 200),
-                      points, 2);
+    return writeStrip(load, dir + QStringLiteral("/anim_direct_shear_screen.png"), S::PicILSetup, QColor(212, 208, 200), points,
+                      2);
 }
 
 QString hollowCylinder(const Loader& load, const QString& dir)
@@ -271,7 +276,8 @@ QString writeComposites(const Pictures& all, const QString& installRoot, const Q
     const Loader load(all, installRoot, formsRoot);
     for (auto fn : {triaxialScreen, measurement, consolidation, consolidationScreen, directShear, hollowCylinder}) {
         const QString error = fn(load, dir);
-        if (!error.isEmpty()) return error;
+        if (!error.isEmpty())
+            return error;
     }
     return {};
 }

@@ -24,8 +24,8 @@ constexpr double k = 0.055;
 // Sizes in plan (twips): the ring, the specimen inside it, the porous stones.
 constexpr double ringOuter = 1130, ringInner = 980;
 constexpr double stoneHalf = 965;
-constexpr double ringHeight = 580;      // the ring with the trimmed specimen
-constexpr double specimenRecess = 175;  // the specimen's top below the ring's rim
+constexpr double ringHeight = 580;     // the ring with the trimmed specimen
+constexpr double specimenRecess = 175; // the specimen's top below the ring's rim
 constexpr double cellOuter = 2050, cellWall = 150;
 
 const QColor kSpecimen(134, 110, 86);
@@ -64,7 +64,8 @@ void cylinderK(QPainter& p, double cx, double r, double top, double bottom, QCol
     p.setBrush(turned(QRectF(cx - r, top, 2 * r, bottom - top), base));
     p.drawPath(body);
     p.restore();
-    if (topFace) ellipseFace(p, cx, top, r, shade(base, 1.3), shade(base, 0.5));
+    if (topFace)
+        ellipseFace(p, cx, top, r, shade(base, 1.3), shade(base, 0.5));
 }
 
 // ---- the assembly parts -------------------------------------------------------------
@@ -79,7 +80,8 @@ void bench(QPainter& p)
     p.setBrush(shade(colour::wood, 0.78));
     p.drawRect(front);
     p.setPen(QPen(shade(colour::wood, 0.6), U(0.6)));
-    for (double x = 200; x < 6000; x += 900) p.drawLine(QPointF(x, 4800), QPointF(x + 300, 4990));
+    for (double x = 200; x < 6000; x += 900)
+        p.drawLine(QPointF(x, 4800), QPointF(x + 300, 4990));
 }
 
 void ilBase(QPainter& p)
@@ -137,10 +139,7 @@ void ringWalls(QPainter& p, double top, double height, bool cuttingEdge)
     }
 }
 
-void steelRing(QPainter& p, double top)
-{
-    ringWalls(p, top + 70, ringHeight, true);
-}
+void steelRing(QPainter& p, double top) { ringWalls(p, top + 70, ringHeight, true); }
 
 void specimenInRing(QPainter& p, double top)
 {
@@ -231,10 +230,7 @@ void acrylicCell(QPainter& p, double top, double bottom)
     }
 }
 
-void outerCell(QPainter& p, double top)
-{
-    acrylicCell(p, top, top + 1680);
-}
+void outerCell(QPainter& p, double top) { acrylicCell(p, top, top + 1680); }
 
 void water(QPainter& p, double cx, double top, double bottom, double half)
 {
@@ -309,10 +305,7 @@ void sideRod(QPainter& p, const L::TwipRect& r)
     p.restore();
 }
 
-void sideRodNut(QPainter& p, const L::TwipRect& r)
-{
-    hexNut(p, QRectF(r.left, r.top, r.width, r.height));
-}
+void sideRodNut(QPainter& p, const L::TwipRect& r) { hexNut(p, QRectF(r.left, r.top, r.width, r.height)); }
 
 void crsTopRod(QPainter& p, double top)
 {
@@ -371,8 +364,8 @@ void assembledCRS(QPainter& p)
 
 namespace S = L::consolidationScreen;
 
-constexpr double pivotX = 270, pivotY = 920;  // the lever's fulcrum
-constexpr double cellX = 600;                 // the cell's axis under the lever
+constexpr double pivotX = 270, pivotY = 920; // the lever's fulcrum
+constexpr double cellX = 600;                // the cell's axis under the lever
 constexpr double hangerX = 3975;
 constexpr double armTop = 840, armBottom = 1000;
 
@@ -413,7 +406,7 @@ void ilFrame(QPainter& p)
     p.drawLine(dial, dial + QPointF(100, -110));
     p.setPen(QPen(colour::steelDark, U(1)));
     p.setBrush(colour::steel);
-    p.drawRect(QRectF(dial.x() - 25, dial.y() + 190, 50, 510));  // stem down to the cap's bracket
+    p.drawRect(QRectF(dial.x() - 25, dial.y() + 190, 50, 510)); // stem down to the cap's bracket
 }
 
 void ilArm(QPainter& p)
@@ -447,11 +440,13 @@ void ilCellSmall(QPainter& p)
     const QRectF base(cx - 410, bottom - 150, 820, 150);
     block(p, base, colour::steel);
     water(p, cx, r.top + 260, bottom - 150, 300);
-    for (int side : {-1, 1}) acrylicWall(p, QRectF(side < 0 ? cx - 340 : cx + 290, r.top + 200, 50, bottom - 150 - r.top - 200));
+    for (int side : {-1, 1})
+        acrylicWall(p, QRectF(side < 0 ? cx - 340 : cx + 290, r.top + 200, 50, bottom - 150 - r.top - 200));
     porousStone(p, QRectF(cx - 200, bottom - 250, 400, 100), 73);
     const QRectF spec(cx - 200, bottom - 390, 400, 140);
     soil(p, rectPath(spec), 75, kSpecimen);
-    for (int side : {-1, 1}) steelSection(p, QRectF(side < 0 ? cx - 250 : cx + 200, bottom - 430, 50, 180));
+    for (int side : {-1, 1})
+        steelSection(p, QRectF(side < 0 ? cx - 250 : cx + 200, bottom - 430, 50, 180));
     porousStone(p, QRectF(cx - 195, bottom - 460, 390, 70), 77);
     block(p, QRectF(cx - 190, bottom - 560, 380, 100), colour::steel);
     p.save();
@@ -505,11 +500,13 @@ void crsFrame(QPainter& p)
     block(p, QRectF(cx - 650, 2610, 1300, 150), colour::steel);
     block(p, QRectF(cx - 600, 2390, 1200, 220), colour::steel);
     water(p, cx, 1500, 2390, 460);
-    for (int side : {-1, 1}) acrylicWall(p, QRectF(side < 0 ? cx - 520 : cx + 460, 1450, 60, 940));
+    for (int side : {-1, 1})
+        acrylicWall(p, QRectF(side < 0 ? cx - 520 : cx + 460, 1450, 60, 940));
     block(p, QRectF(cx - 600, 1330, 1200, 120), colour::steel);
     porousStone(p, QRectF(cx - 300, 2310, 600, 80), 79);
     soil(p, rectPath(QRectF(cx - 300, 2160, 600, 150)), 81, kSpecimen);
-    for (int side : {-1, 1}) steelSection(p, QRectF(side < 0 ? cx - 370 : cx + 300, 2110, 70, 200));
+    for (int side : {-1, 1})
+        steelSection(p, QRectF(side < 0 ? cx - 370 : cx + 300, 2110, 70, 200));
     porousStone(p, QRectF(cx - 295, 2080, 590, 80), 83);
     block(p, QRectF(cx - 280, 1960, 560, 120), colour::steel);
     // Piston from the load cell through the top plate onto the cap.
@@ -564,44 +561,54 @@ void addConsolidation(Pictures& out)
     out.push_back(gif(d + QStringLiteral("TopBottom.gif"), C::imgTopBottom, bench, f + QStringLiteral("imgTopBottom")));
     out.push_back(gif(d + QStringLiteral("ILBase.gif"), C::imgILbase, ilBase, f + QStringLiteral("imgILbase")));
     out.push_back(gif(d + QStringLiteral("CRSBase.gif"), C::imgCRSBase, crsBase, f + QStringLiteral("imgCRSBase")));
-    out.push_back(gif(d + QStringLiteral("Sample.gif"), withTop(C::imgSample, C::sampleFinalTop),
-                      [](QPainter& p) { sampleBlock(p, C::sampleFinalTop); }, f + QStringLiteral("imgSample")));
-    out.push_back(gif(d + QStringLiteral("SteelRing.gif"), withTop(C::imgSteelRing, C::steelRingFinalTop),
-                      [](QPainter& p) { steelRing(p, C::steelRingFinalTop); }, f + QStringLiteral("imgSteelRing")));
-    out.push_back(gif(d + QStringLiteral("SampleIN.gif"), withTop(C::imgSampleIN, C::sampleInLiftedTop),
-                      [](QPainter& p) { sampleIn(p, C::sampleInLiftedTop); }, f + QStringLiteral("imgSampleIN")));
-    out.push_back(gif(d + QStringLiteral("PorousStone.gif"), withLeft(C::imgPorousStone, C::porousStoneFinalLeft),
-                      bottomStone, f + QStringLiteral("imgPorousStone")));
-    out.push_back(gif(d + QStringLiteral("Plunger.gif"), withTop(C::imgPlunger, C::plungerFinalTopIL),
-                      [](QPainter& p) { plunger(p, C::plungerFinalTopIL); }, f + QStringLiteral("imgPlunger")));
-    out.push_back(gif(d + QStringLiteral("Ball.gif"), withTop(C::imgBall, C::ballFinalTopIL),
-                      [](QPainter& p) { ball(p, C::ballFinalTopIL); }, f + QStringLiteral("imgBall")));
-    out.push_back(gif(d + QStringLiteral("OuterCell.gif"), withTop(C::imgCell, C::cellFinalTop),
-                      [](QPainter& p) { outerCell(p, C::cellFinalTop); }, f + QStringLiteral("imgCell")));
-    out.push_back(gif(d + QStringLiteral("assembledOedo.gif"), C::imgAssembledOedo, assembledOedo,
-                      f + QStringLiteral("imgAssembledOedo")));
-    out.push_back(gif(d + QStringLiteral("assembledCRS.gif"), C::imgAssembledCRS, assembledCRS,
-                      f + QStringLiteral("imgAssembledCRS")));
+    out.push_back(gif(
+        d + QStringLiteral("Sample.gif"), withTop(C::imgSample, C::sampleFinalTop),
+        [](QPainter& p) { sampleBlock(p, C::sampleFinalTop); }, f + QStringLiteral("imgSample")));
+    out.push_back(gif(
+        d + QStringLiteral("SteelRing.gif"), withTop(C::imgSteelRing, C::steelRingFinalTop),
+        [](QPainter& p) { steelRing(p, C::steelRingFinalTop); }, f + QStringLiteral("imgSteelRing")));
+    out.push_back(gif(
+        d + QStringLiteral("SampleIN.gif"), withTop(C::imgSampleIN, C::sampleInLiftedTop),
+        [](QPainter& p) { sampleIn(p, C::sampleInLiftedTop); }, f + QStringLiteral("imgSampleIN")));
+    out.push_back(gif(d + QStringLiteral("PorousStone.gif"), withLeft(C::imgPorousStone, C::porousStoneFinalLeft), bottomStone,
+                      f + QStringLiteral("imgPorousStone")));
+    out.push_back(gif(
+        d + QStringLiteral("Plunger.gif"), withTop(C::imgPlunger, C::plungerFinalTopIL),
+        [](QPainter& p) { plunger(p, C::plungerFinalTopIL); }, f + QStringLiteral("imgPlunger")));
+    out.push_back(gif(
+        d + QStringLiteral("Ball.gif"), withTop(C::imgBall, C::ballFinalTopIL), [](QPainter& p) { ball(p, C::ballFinalTopIL); },
+        f + QStringLiteral("imgBall")));
+    out.push_back(gif(
+        d + QStringLiteral("OuterCell.gif"), withTop(C::imgCell, C::cellFinalTop),
+        [](QPainter& p) { outerCell(p, C::cellFinalTop); }, f + QStringLiteral("imgCell")));
+    out.push_back(
+        gif(d + QStringLiteral("assembledOedo.gif"), C::imgAssembledOedo, assembledOedo, f + QStringLiteral("imgAssembledOedo")));
+    out.push_back(
+        gif(d + QStringLiteral("assembledCRS.gif"), C::imgAssembledCRS, assembledCRS, f + QStringLiteral("imgAssembledCRS")));
     out.push_back(gif(d + QStringLiteral("CRSTop.gif"), C::imgCRSTop, crsTop, f + QStringLiteral("imgCRSTop")));
-    out.push_back(gif(d + QStringLiteral("SideRod.gif"), C::imgSideRod[0], [](QPainter& p) { sideRod(p, C::imgSideRod[0]); },
-                      f + QStringLiteral("imgSideRod(0 to 3)")));
-    out.push_back(gif(d + QStringLiteral("SideRodNut.gif"), C::imgSideRodNut[0],
-                      [](QPainter& p) { sideRodNut(p, C::imgSideRodNut[0]); }, f + QStringLiteral("imgSideRodNut(0 to 5)")));
-    out.push_back(gif(d + QStringLiteral("CRSTopRod.gif"), withTop(C::imgCRSTopRod, C::crsTopRodFinalTop),
-                      [](QPainter& p) { crsTopRod(p, C::crsTopRodFinalTop); }, f + QStringLiteral("imgCRSTopRod")));
-    out.push_back(png(QStringLiteral("forms/frm1DConsolidation/imgCRSTopRodHidden.png"), C::imgCRSTopRodHidden,
-                      crsTopRodHidden, f + QStringLiteral("imgCRSTopRodHidden")));
+    out.push_back(gif(
+        d + QStringLiteral("SideRod.gif"), C::imgSideRod[0], [](QPainter& p) { sideRod(p, C::imgSideRod[0]); },
+        f + QStringLiteral("imgSideRod(0 to 3)")));
+    out.push_back(gif(
+        d + QStringLiteral("SideRodNut.gif"), C::imgSideRodNut[0], [](QPainter& p) { sideRodNut(p, C::imgSideRodNut[0]); },
+        f + QStringLiteral("imgSideRodNut(0 to 5)")));
+    out.push_back(gif(
+        d + QStringLiteral("CRSTopRod.gif"), withTop(C::imgCRSTopRod, C::crsTopRodFinalTop),
+        [](QPainter& p) { crsTopRod(p, C::crsTopRodFinalTop); }, f + QStringLiteral("imgCRSTopRod")));
+    out.push_back(png(QStringLiteral("forms/frm1DConsolidation/imgCRSTopRodHidden.png"), C::imgCRSTopRodHidden, crsTopRodHidden,
+                      f + QStringLiteral("imgCRSTopRodHidden")));
 
     const QString s = QStringLiteral("frmScreenDAS1D.");
-    out.push_back(gif(d + QStringLiteral("Base.gif"), S::imgOedometer, ilFrame, s + QStringLiteral("imgOedometer"),
-                      colour::formGrey));
+    out.push_back(
+        gif(d + QStringLiteral("Base.gif"), S::imgOedometer, ilFrame, s + QStringLiteral("imgOedometer"), colour::formGrey));
     out.push_back(gif(d + QStringLiteral("arm.gif"), S::imgArm, ilArm, s + QStringLiteral("imgArm"), colour::formGrey));
     out.push_back(gif(d + QStringLiteral("AssemblySmall.gif"), S::imgAssembly, ilCellSmall, s + QStringLiteral("imgAssembly"),
                       colour::formGrey));
-    out.push_back(gif(d + QStringLiteral("CRSLoadingFrame.gif"), S::imgCRS, crsFrame, s + QStringLiteral("imgCRS"),
-                      colour::formGrey));
-    out.push_back(png(QStringLiteral("forms/frmScreenDAS1D/imgLoad.png"), S::imgLoad0,
-                      [](QPainter& p) { slottedWeight(p, S::imgLoad0); }, s + QStringLiteral("imgLoad(0 to 13)")));
+    out.push_back(
+        gif(d + QStringLiteral("CRSLoadingFrame.gif"), S::imgCRS, crsFrame, s + QStringLiteral("imgCRS"), colour::formGrey));
+    out.push_back(png(
+        QStringLiteral("forms/frmScreenDAS1D/imgLoad.png"), S::imgLoad0, [](QPainter& p) { slottedWeight(p, S::imgLoad0); },
+        s + QStringLiteral("imgLoad(0 to 13)")));
 }
 
 } // namespace genpictures

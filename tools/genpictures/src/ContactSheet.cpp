@@ -34,7 +34,8 @@ QString fileOf(const Picture& p, const QString& installRoot, const QString& form
 QImage loadWritten(const Picture& p, const QString& installRoot, const QString& formsRoot, int index)
 {
     QImageReader reader(fileOf(p, installRoot, formsRoot));
-    if (index > 0) reader.jumpToImage(index);
+    if (index > 0)
+        reader.jumpToImage(index);
     return reader.read().convertToFormat(QImage::Format_ARGB32);
 }
 
@@ -42,7 +43,8 @@ QString writeContactSheets(const Pictures& all, const QString& installRoot, cons
 {
     QDir().mkpath(dir);
     QMap<QString, std::vector<const Picture*>> groups;
-    for (const Picture& p : all) groups[QFileInfo(p.path).path()].push_back(&p);
+    for (const Picture& p : all)
+        groups[QFileInfo(p.path).path()].push_back(&p);
 
     for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
         const int sheetWidth = 1100;
@@ -56,17 +58,21 @@ QString writeContactSheets(const Pictures& all, const QString& installRoot, cons
         for (const Picture* p : it.value()) {
             QList<QImage> imgs;
             if (p->format == Format::Ico) {
-                for (int i = 0; i < 3; ++i) imgs.append(loadWritten(*p, installRoot, formsRoot, i));
+                for (int i = 0; i < 3; ++i)
+                    imgs.append(loadWritten(*p, installRoot, formsRoot, i));
             } else {
                 imgs.append(loadWritten(*p, installRoot, formsRoot, 0));
             }
             for (QImage img : imgs) {
-                if (img.isNull()) return QStringLiteral("cannot read back %1").arg(p->path);
+                if (img.isNull())
+                    return QStringLiteral("cannot read back %1").arg(p->path);
                 const QSize real = img.size();
                 const int longest = std::max(img.width(), img.height());
                 const int zoom = longest <= 50 ? 3 : longest <= 100 ? 2 : 1;
-                if (zoom > 1) img = img.scaled(img.size() * zoom, Qt::KeepAspectRatio, Qt::FastTransformation);
-                const QString caption = QStringLiteral("%1  %2x%3").arg(QFileInfo(p->path).fileName()).arg(real.width()).arg(real.height());
+                if (zoom > 1)
+                    img = img.scaled(img.size() * zoom, Qt::KeepAspectRatio, Qt::FastTransformation);
+                const QString caption =
+                    QStringLiteral("%1  %2x%3").arg(QFileInfo(p->path).fileName()).arg(real.width()).arg(real.height());
                 const int w = std::max(img.width(), 190);
                 if (x + w > sheetWidth - 10) {
                     x = 10;
@@ -92,7 +98,8 @@ QString writeContactSheets(const Pictures& all, const QString& installRoot, cons
         painter.end();
         QString name = it.key();
         name.replace(u'/', u'_');
-        if (!sheet.save(dir + QStringLiteral("/sheet_%1.png").arg(name))) return QStringLiteral("cannot write a sheet");
+        if (!sheet.save(dir + QStringLiteral("/sheet_%1.png").arg(name)))
+            return QStringLiteral("cannot write a sheet");
     }
     return writeComposites(all, installRoot, formsRoot, dir);
 }

@@ -44,7 +44,8 @@ void cavity(QPainter& p, const QRectF& r)
     p.drawRect(r);
     // The grooved grid plate at the bottom.
     p.setPen(QPen(QColor(150, 156, 166), U(0.8)));
-    for (double x = r.left() + 120; x < r.right(); x += 160) p.drawLine(QPointF(x, r.bottom() - 90), QPointF(x, r.bottom() - 8));
+    for (double x = r.left() + 120; x < r.right(); x += 160)
+        p.drawLine(QPointF(x, r.bottom() - 90), QPointF(x, r.bottom() - 8));
     p.restore();
 }
 
@@ -73,7 +74,8 @@ void base(QPainter& p)
     const QRectF race(300, 4900, 5300, 100);
     p.setBrush(QColor(60, 64, 72));
     p.drawRect(race);
-    for (double x = 420; x < 5600; x += 260) ballAt(p, QPointF(x, 4950), 48);
+    for (double x = 420; x < 5600; x += 260)
+        ballAt(p, QPointF(x, 4950), 48);
     box3(p, QRectF(300, 4600, 5300, 95), QRectF(300, 4695, 5300, 205), kBox);
     for (double x0 : {300.0, 5100.0}) {
         box3(p, QRectF(x0, 3960, 500, 120), QRectF(x0, 4080, 500, 520), shade(kBox, 0.92));
@@ -109,7 +111,8 @@ void screw(QPainter& p, double top)
     p.setBrush(turned(shank, colour::steel));
     p.drawRect(shank);
     p.setPen(QPen(colour::steelDark, U(0.5)));
-    for (double y = shank.top() + 30; y < shank.bottom(); y += 40) p.drawLine(QPointF(shank.left(), y), QPointF(shank.right(), y - 15));
+    for (double y = shank.top() + 30; y < shank.bottom(); y += 40)
+        p.drawLine(QPointF(shank.left(), y), QPointF(shank.right(), y - 15));
     p.restore();
 }
 
@@ -124,10 +127,7 @@ void lug(QPainter& p, double x0, double w)
     p.restore();
 }
 
-void screwPart(QPainter& p)
-{
-    lug(p, D::imgScrewPart1.left, D::imgScrewPart1.width);
-}
+void screwPart(QPainter& p) { lug(p, D::imgScrewPart1.left, D::imgScrewPart1.width); }
 
 void screwTop(QPainter& p)
 {
@@ -150,7 +150,8 @@ void upperBox(QPainter& p)
 {
     const QRectF top(830, 3030, 4125, 390), front(830, 3420, 4125, 705);
     // Ears with the alignment pins on both ends.
-    for (double x0 : {430.0, 4955.0}) box3(p, QRectF(x0, 3560, 320, 80), QRectF(x0, 3640, 320, 200), shade(kBox, 0.9));
+    for (double x0 : {430.0, 4955.0})
+        box3(p, QRectF(x0, 3560, 320, 80), QRectF(x0, 3640, 320, 200), shade(kBox, 0.9));
     box3(p, top, front, kBox);
     cavity(p, QRectF(1680, 3110, 2340, 310));
     text(p, front.adjusted(0, 300, 0, 0), QStringLiteral("UPPER HALF"), 6, Qt::AlignCenter, QColor(60, 66, 76), true);
@@ -189,15 +190,12 @@ void plunger(QPainter& p, double top)
     p.restore();
 }
 
-void topBall(QPainter& p, double top)
-{
-    ballAt(p, QPointF(A, top + 97), 96);
-}
+void topBall(QPainter& p, double top) { ballAt(p, QPointF(A, top + 97), 96); }
 
 // ---- the data-acquisition screen ----------------------------------------------------
 
 constexpr double kBoxL = 600, kBoxR = 3000, kWall = 150;
-constexpr double kShear = 1830;     // the shear plane
+constexpr double kShear = 1830; // the shear plane
 constexpr double kCx = (kBoxL + kBoxR) / 2;
 
 void halfBoxSection(QPainter& p, double top, double bottom, bool upper)
@@ -258,7 +256,7 @@ void topWeight(QPainter& p)
     // whose tip rests on the loading plate.
     const L::TwipRect& r = S::imgTopWeight;
     const double cx = kCx;
-    const double seat = 1230;  // the hanger's seat rests on the ball
+    const double seat = 1230; // the hanger's seat rests on the ball
     block(p, QRectF(cx - 200, seat - 70, 400, 70), colour::steel);
     block(p, QRectF(cx - 35, r.top + 120, 70, seat - 70 - r.top - 120), colour::steel);
     block(p, QRectF(cx - 350, r.top + 50, 700, 70), colour::steel);
@@ -298,7 +296,8 @@ void beadHose(QPainter& p)
 void beads(QPainter& p, double phase)
 {
     const L::TwipRect& r = S::imgBeads1;
-    for (double x = r.left + 60 + phase; x < r.left + r.width - 50; x += 240) ballAt(p, QPointF(x, r.top + 60), 55);
+    for (double x = r.left + 60 + phase; x < r.left + r.width - 50; x += 240)
+        ballAt(p, QPointF(x, r.top + 60), 55);
 }
 
 } // namespace
@@ -308,20 +307,26 @@ void addDirectShear(Pictures& out)
     const QString d = QStringLiteral("pictures/DS/");
     const QString f = QStringLiteral("frmDirectShear.");
     out.push_back(gif(d + QStringLiteral("Base.gif"), D::imgBase, base, f + QStringLiteral("imgBase")));
-    out.push_back(gif(d + QStringLiteral("DSBottom.gif"), withLeft(D::imgDSBottom, D::bottomFinalLeft),
-                      [](QPainter& p) { lowerBox(p, D::bottomFinalLeft); }, f + QStringLiteral("imgDSBottom")));
-    out.push_back(gif(d + QStringLiteral("DSTop.gif"), withTop(D::imgDSTop, D::topFinalTop), upperBox,
-                      f + QStringLiteral("imgDSTop")));
-    out.push_back(gif(d + QStringLiteral("SandHalf.gif"), D::imgHalfSand, [](QPainter& p) { sandLayer(p, D::imgHalfSand, 97); },
-                      f + QStringLiteral("imgHalfSand")));
-    out.push_back(gif(d + QStringLiteral("SandFull.gif"), D::imgFullSand, [](QPainter& p) { sandLayer(p, D::imgFullSand, 99); },
-                      f + QStringLiteral("imgFullSand")));
-    out.push_back(gif(d + QStringLiteral("Plunger.gif"), withTop(D::imgPlunger, D::plungerFinalTop),
-                      [](QPainter& p) { plunger(p, D::plungerFinalTop); }, f + QStringLiteral("imgPlunger")));
-    out.push_back(gif(d + QStringLiteral("TopBall.gif"), withTop(D::imgTopBall, D::topBallFinalTop),
-                      [](QPainter& p) { topBall(p, D::topBallFinalTop); }, f + QStringLiteral("imgTopBall")));
-    out.push_back(png(QStringLiteral("forms/frmDirectShear/imgScrew.png"), withTop(D::imgScrew1, D::screwFinalTop),
-                      [](QPainter& p) { screw(p, D::screwFinalTop); }, f + QStringLiteral("imgScrew1, imgScrew2")));
+    out.push_back(gif(
+        d + QStringLiteral("DSBottom.gif"), withLeft(D::imgDSBottom, D::bottomFinalLeft),
+        [](QPainter& p) { lowerBox(p, D::bottomFinalLeft); }, f + QStringLiteral("imgDSBottom")));
+    out.push_back(
+        gif(d + QStringLiteral("DSTop.gif"), withTop(D::imgDSTop, D::topFinalTop), upperBox, f + QStringLiteral("imgDSTop")));
+    out.push_back(gif(
+        d + QStringLiteral("SandHalf.gif"), D::imgHalfSand, [](QPainter& p) { sandLayer(p, D::imgHalfSand, 97); },
+        f + QStringLiteral("imgHalfSand")));
+    out.push_back(gif(
+        d + QStringLiteral("SandFull.gif"), D::imgFullSand, [](QPainter& p) { sandLayer(p, D::imgFullSand, 99); },
+        f + QStringLiteral("imgFullSand")));
+    out.push_back(gif(
+        d + QStringLiteral("Plunger.gif"), withTop(D::imgPlunger, D::plungerFinalTop),
+        [](QPainter& p) { plunger(p, D::plungerFinalTop); }, f + QStringLiteral("imgPlunger")));
+    out.push_back(gif(
+        d + QStringLiteral("TopBall.gif"), withTop(D::imgTopBall, D::topBallFinalTop),
+        [](QPainter& p) { topBall(p, D::topBallFinalTop); }, f + QStringLiteral("imgTopBall")));
+    out.push_back(png(
+        QStringLiteral("forms/frmDirectShear/imgScrew.png"), withTop(D::imgScrew1, D::screwFinalTop),
+        [](QPainter& p) { screw(p, D::screwFinalTop); }, f + QStringLiteral("imgScrew1, imgScrew2")));
     out.push_back(png(QStringLiteral("forms/frmDirectShear/imgScrewPart.png"), D::imgScrewPart1, screwPart,
                       f + QStringLiteral("imgScrewPart1, imgScrewPart2")));
     out.push_back(png(QStringLiteral("forms/frmDirectShear/imgScrewTop.png"), D::imgScrewTop1, screwTop,
@@ -330,16 +335,18 @@ void addDirectShear(Pictures& out)
     const QString s = QStringLiteral("frmScreenDAS_DS.");
     out.push_back(gif(d + QStringLiteral("DSBottomFull.gif"), S::imgDSBottom, dsBottomFull, s + QStringLiteral("imgDSBottom"),
                       colour::formGrey));
-    out.push_back(gif(d + QStringLiteral("DSTopFull.gif"), S::imgDSTop, dsTopFull, s + QStringLiteral("imgDSTop"),
-                      colour::formGrey));
-    out.push_back(gif(d + QStringLiteral("BeadHose.gif"), S::imgBeadHose, beadHose, s + QStringLiteral("imgBeadHose"),
-                      colour::formGrey));
+    out.push_back(
+        gif(d + QStringLiteral("DSTopFull.gif"), S::imgDSTop, dsTopFull, s + QStringLiteral("imgDSTop"), colour::formGrey));
+    out.push_back(
+        gif(d + QStringLiteral("BeadHose.gif"), S::imgBeadHose, beadHose, s + QStringLiteral("imgBeadHose"), colour::formGrey));
     out.push_back(png(QStringLiteral("forms/frmScreenDAS_DS/imgTopWeight.png"), S::imgTopWeight, topWeight,
                       s + QStringLiteral("imgTopWeight")));
-    out.push_back(png(QStringLiteral("forms/frmScreenDAS_DS/imgBeads1.png"), S::imgBeads1, [](QPainter& p) { beads(p, 0); },
-                      s + QStringLiteral("imgBeads1")));
-    out.push_back(png(QStringLiteral("forms/frmScreenDAS_DS/imgBeads2.png"), S::imgBeads2, [](QPainter& p) { beads(p, 120); },
-                      s + QStringLiteral("imgBeads2")));
+    out.push_back(png(
+        QStringLiteral("forms/frmScreenDAS_DS/imgBeads1.png"), S::imgBeads1, [](QPainter& p) { beads(p, 0); },
+        s + QStringLiteral("imgBeads1")));
+    out.push_back(png(
+        QStringLiteral("forms/frmScreenDAS_DS/imgBeads2.png"), S::imgBeads2, [](QPainter& p) { beads(p, 120); },
+        s + QStringLiteral("imgBeads2")));
 }
 
 } // namespace genpictures

@@ -11,20 +11,11 @@ namespace {
 double g_unit = 1.0;
 }
 
-double unit()
-{
-    return g_unit;
-}
+double unit() { return g_unit; }
 
-UnitScope::UnitScope(double unitsPerPixel) : saved_(g_unit)
-{
-    g_unit = unitsPerPixel;
-}
+UnitScope::UnitScope(double unitsPerPixel) : saved_(g_unit) { g_unit = unitsPerPixel; }
 
-UnitScope::~UnitScope()
-{
-    g_unit = saved_;
-}
+UnitScope::~UnitScope() { g_unit = saved_; }
 
 QImage scenePart(const TwipRectF& rect, QSize size, const std::function<void(QPainter&)>& scene, QColor fill)
 {
@@ -152,8 +143,7 @@ void hatch(QPainter& p, const QPainterPath& area, double spacing, QColor line, d
     p.restore();
 }
 
-void speckle(QPainter& p, const QPainterPath& area, QColor base, double density, double grain, std::uint32_t seed,
-             double spread)
+void speckle(QPainter& p, const QPainterPath& area, QColor base, double density, double grain, std::uint32_t seed, double spread)
 {
     p.save();
     p.setClipPath(area, Qt::IntersectClip);
@@ -218,7 +208,8 @@ void arrow(QPainter& p, QPointF from, QPointF to, double width, QColor c, double
     head = head <= 0 ? 3.0 * unit() + 2.5 * width : U(head);
     const QPointF d = to - from;
     const double len = std::hypot(d.x(), d.y());
-    if (len < 1e-6) return;
+    if (len < 1e-6)
+        return;
     const QPointF u = d / len;
     const QPointF n(-u.y(), u.x());
     const QPointF base = to - u * head;
@@ -240,8 +231,7 @@ void doubleArrow(QPainter& p, QPointF a, QPointF b, double width, QColor c, doub
     arrow(p, mid, b, width, c, head);
 }
 
-void leader(QPainter& p, QPointF target, QPointF textAnchor, const QString& t, double pixelSize, Qt::Alignment align,
-            QColor c)
+void leader(QPainter& p, QPointF target, QPointF textAnchor, const QString& t, double pixelSize, Qt::Alignment align, QColor c)
 {
     p.save();
     p.setPen(QPen(c, U(0.8)));
@@ -265,8 +255,7 @@ void leader(QPainter& p, QPointF target, QPointF textAnchor, const QString& t, d
     p.restore();
 }
 
-void text(QPainter& p, const QRectF& r, const QString& t, double pixelSize, Qt::Alignment align, QColor c, bool bold,
-          bool italic)
+void text(QPainter& p, const QRectF& r, const QString& t, double pixelSize, Qt::Alignment align, QColor c, bool bold, bool italic)
 {
     p.save();
     p.setFont(font(pixelSize, bold, italic));

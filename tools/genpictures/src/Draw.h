@@ -32,8 +32,8 @@ inline const QColor membrane{70, 62, 58};
 inline const QColor ink{30, 30, 36};
 inline const QColor label{20, 40, 110};
 inline const QColor paper{255, 255, 255};
-inline const QColor formYellow{255, 255, 192};   // &H00C0FFFF, the assembly areas
-inline const QColor formGrey{212, 208, 200};     // the classic button face
+inline const QColor formYellow{255, 255, 192}; // &H00C0FFFF, the assembly areas
+inline const QColor formGrey{212, 208, 200};   // the classic button face
 inline const QColor wood{176, 128, 80};
 inline const QColor filter{238, 232, 210};
 } // namespace colour
@@ -42,7 +42,7 @@ inline const QColor filter{238, 232, 210};
 class Random {
 public:
     explicit Random(std::uint32_t seed) : state_(seed ? seed : 1u) {}
-    double next()  // [0, 1)
+    double next() // [0, 1)
     {
         state_ ^= state_ << 13;
         state_ ^= state_ >> 17;
@@ -77,12 +77,11 @@ QImage canvas(QSize size, QColor fill = Qt::transparent);
 struct TwipRectF {
     double left, top, width, height;
 };
-QImage scenePart(const TwipRectF& rect, QSize size, const std::function<void(QPainter&)>& scene,
-                 QColor fill = Qt::transparent);
+QImage scenePart(const TwipRectF& rect, QSize size, const std::function<void(QPainter&)>& scene, QColor fill = Qt::transparent);
 void prepare(QPainter& p);
 QFont font(double pixelSize, bool bold = false, bool italic = false);
 QFont scriptFont(double pixelSize);
-QColor shade(QColor c, double factor);  // < 1 darker, > 1 lighter
+QColor shade(QColor c, double factor); // < 1 darker, > 1 lighter
 
 // A vertical cylinder seen from the side: shaded left to right like turned metal.
 QLinearGradient turned(const QRectF& r, QColor base);

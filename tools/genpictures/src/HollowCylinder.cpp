@@ -18,7 +18,7 @@ namespace L = lx::pictures;
 namespace T = L::trueTriaxial;
 
 constexpr double A = T::axis;
-constexpr double k = 0.12;  // seen from a little above: depth d shows k * d lower
+constexpr double k = 0.12; // seen from a little above: depth d shows k * d lower
 
 constexpr double outerR = 1162, innerR = 810;
 constexpr double specTop = 1560, specBottom = 5380;
@@ -46,21 +46,20 @@ void drum(QPainter& p, double r, double top, double bottom, QColor base, bool fa
     p.setBrush(turned(QRectF(A - r, top, 2 * r, bottom - top), base));
     p.drawPath(body);
     p.restore();
-    if (face) topFace(p, top, r, shade(base, 1.3), shade(base, 0.5));
+    if (face)
+        topFace(p, top, r, shade(base, 1.3), shade(base, 0.5));
 }
 
 // ---- the specimen's build-up (phase one) --------------------------------------------
 
-void basePlate(QPainter& p)
-{
-    drum(p, 1200, 5650, 5700, colour::steel);
-}
+void basePlate(QPainter& p) { drum(p, 1200, 5650, 5700, colour::steel); }
 
 void pedestal(QPainter& p, bool spigot)
 {
     basePlate(p);
     drum(p, 1170, 5380, 5640, colour::steel);
-    if (spigot) drum(p, 250, 5145, 5380, shade(colour::steel, 0.9));  // the inner-pressure spigot
+    if (spigot)
+        drum(p, 250, 5145, 5380, shade(colour::steel, 0.9)); // the inner-pressure spigot
 }
 
 void bottomRing(QPainter& p)
@@ -148,7 +147,8 @@ void topCap(QPainter& p)
 void torquePlate(QPainter& p)
 {
     drum(p, 817, 1090, 1180, shade(colour::steel, 0.9));
-    for (double x : {-560.0, 560.0}) hexNut(p, QRectF(A + x - 60, 1030, 120, 70));
+    for (double x : {-560.0, 560.0})
+        hexNut(p, QRectF(A + x - 60, 1030, 120, 70));
 }
 
 void outerMembrane(QPainter& p)
@@ -186,13 +186,15 @@ constexpr double oRingCentres[4] = {5575, 5505, 1425, 1345};
 void prepared(QPainter& p, bool withBase)
 {
     // The specimen ready on its pedestal: membranes on, caps and O-rings fitted.
-    if (withBase) basePlate(p);
+    if (withBase)
+        basePlate(p);
     drum(p, 1170, 5380, 5640, colour::steel, false);
     specimen(p);
     topCap(p);
     torquePlate(p);
     outerMembrane(p);
-    for (double c : oRingCentres) oRing(p, c);
+    for (double c : oRingCentres)
+        oRing(p, c);
 }
 
 void assembled8(QPainter& p)
@@ -208,7 +210,7 @@ void assembled8(QPainter& p)
 // ---- the cell (phase two) -----------------------------------------------------------
 
 constexpr double phase2Scale = 0.75;
-constexpr double phase2Top = 1530;  // where the prepared specimen's top (1000) lands
+constexpr double phase2Top = 1530; // where the prepared specimen's top (1000) lands
 
 void scaledPrepared(QPainter& p)
 {
@@ -248,7 +250,8 @@ void loadHead(QPainter& p)
     drum(p, 120, 945, 1110, colour::steel);
     drum(p, 500, 1100, 1530, QColor(200, 160, 80));
     drum(p, 915, 1530, 1660, shade(colour::steel, 0.95));
-    text(p, QRectF(A - 500, 1200, 1000, 300), QStringLiteral("LOAD / TORQUE\nCELL"), 5, Qt::AlignCenter, QColor(60, 40, 10), true);
+    text(p, QRectF(A - 500, 1200, 1000, 300), QStringLiteral("LOAD / TORQUE\nCELL"), 5, Qt::AlignCenter, QColor(60, 40, 10),
+         true);
 }
 
 void chamber(QPainter& p, double top, double bottom)
@@ -269,19 +272,22 @@ void chamber(QPainter& p, double top, double bottom)
 
 void assembledCell(QPainter& p)
 {
-    for (double x : {-1330.0, 1330.0}) block(p, QRectF(A + x - 35, 1000, 70, 3900), colour::steel);
+    for (double x : {-1330.0, 1330.0})
+        block(p, QRectF(A + x - 35, 1000, 70, 3900), colour::steel);
     cellBase(p);
     chamber(p, 1220, 4995);
     scaledPrepared(p);
     loadHead(p);
-    for (double x : {-1330.0, 1330.0}) block(p, QRectF(A + x - 35, 1200, 70, 3700), shade(colour::steel, 1.05));
+    for (double x : {-1330.0, 1330.0})
+        block(p, QRectF(A + x - 35, 1200, 70, 3700), shade(colour::steel, 1.05));
 }
 
 void topPlate(QPainter& p)
 {
     drum(p, 1380, 980, 1200, colour::steel);
     drum(p, 400, 700, 980, shade(colour::steel, 0.95));
-    for (double x : {-1330.0, 1330.0}) hexNut(p, QRectF(A + x - 90, 900, 180, 110));
+    for (double x : {-1330.0, 1330.0})
+        hexNut(p, QRectF(A + x - 90, 900, 180, 110));
 }
 
 void ram(QPainter& p)

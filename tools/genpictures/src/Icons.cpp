@@ -34,7 +34,8 @@ QImage logo(QSize size)
     p.setBrush(g);
     p.drawRoundedRect(badge, s * 0.18, s * 0.18);
 
-    if (tiny) p.setRenderHint(QPainter::Antialiasing, false);
+    if (tiny)
+        p.setRenderHint(QPainter::Antialiasing, false);
     // Specimen on the right: cap, soil with two layers, pedestal.
     const double cx = std::round(s * 0.66);
     const double w = std::round(s * 0.36);
@@ -62,8 +63,8 @@ QImage logo(QSize size)
         Random rnd(7);
         p.setBrush(QColor(110, 80, 52, 200));
         for (int i = 0; i < int(s * s * 0.02); ++i)
-            p.drawEllipse(QPointF(rnd.range(body.left() + 1, body.right() - 1), rnd.range(body.top(), body.bottom())),
-                          s / 90, s / 90);
+            p.drawEllipse(QPointF(rnd.range(body.left() + 1, body.right() - 1), rnd.range(body.top(), body.bottom())), s / 90,
+                          s / 90);
         p.setBrush(QColor(110, 80, 52));
         p.drawRect(QRectF(body.left(), body.top() + body.height() * 0.42, body.width(), std::max(1.0, s / 28)));
         p.drawRect(QRectF(body.left(), body.top() + body.height() * 0.72, body.width(), std::max(1.0, s / 36)));
@@ -124,7 +125,8 @@ QImage stripBanner(QSize size)
     for (int i = 0; i < 3; ++i) {
         QPainterPath band;
         band.moveTo(0, y);
-        for (double x = 0; x <= w; x += 8) band.lineTo(x, y + std::sin(x / 37.0 + i) * 1.5);
+        for (double x = 0; x <= w; x += 8)
+            band.lineTo(x, y + std::sin(x / 37.0 + i) * 1.5);
         band.lineTo(w, h);
         band.lineTo(0, h);
         band.closeSubpath();
@@ -160,11 +162,13 @@ struct Icon16 {
     void px(int x, int y, QColor c) { img.setPixelColor(x, y, c); }
     void hline(int x0, int x1, int y, QColor c)
     {
-        for (int x = x0; x <= x1; ++x) px(x, y, c);
+        for (int x = x0; x <= x1; ++x)
+            px(x, y, c);
     }
     void vline(int x, int y0, int y1, QColor c)
     {
-        for (int y = y0; y <= y1; ++y) px(x, y, c);
+        for (int y = y0; y <= y1; ++y)
+            px(x, y, c);
     }
     QImage done()
     {
@@ -190,7 +194,8 @@ void page(Icon16& i, int x, int y, int w, int h)
 {
     i.rect(x, y, w, h, kPage, kInk);
     // dog-ear
-    for (int k = 0; k < 3; ++k) i.hline(x + w - 4 + k, x + w - 1, y + k, QColor(0, 0, 0, 0));
+    for (int k = 0; k < 3; ++k)
+        i.hline(x + w - 4 + k, x + w - 1, y + k, QColor(0, 0, 0, 0));
     i.px(x + w - 4, y, kInk);
     i.vline(x + w - 4, y, y + 3, kInk);
     i.hline(x + w - 4, x + w - 1, y + 3, kInk);
@@ -201,11 +206,11 @@ void page(Icon16& i, int x, int y, int w, int h)
 
 void printer(Icon16& i, int y0)
 {
-    i.rect(4, y0, 8, 4, kPage, kInk);             // paper in
+    i.rect(4, y0, 8, 4, kPage, kInk); // paper in
     i.rect(1, y0 + 3, 14, 6, QColor(200, 200, 200), kInk);
     i.hline(2, 13, y0 + 4, QColor(236, 236, 236));
     i.px(12, y0 + 5, QColor(40, 180, 40));
-    i.rect(3, y0 + 7, 10, 5, kPage, kInk);        // paper out
+    i.rect(3, y0 + 7, 10, 5, kPage, kInk); // paper out
 }
 
 QImage tbNew()
@@ -266,7 +271,8 @@ QImage tbCopy()
     Icon16 i;
     page(i, 1, 1, 9, 11);
     page(i, 6, 4, 9, 11);
-    for (int y = 8; y <= 12; y += 2) i.hline(8, 12, y, QColor(120, 120, 160));
+    for (int y = 8; y <= 12; y += 2)
+        i.hline(8, 12, y, QColor(120, 120, 160));
     return i.done();
 }
 
@@ -276,7 +282,8 @@ QImage tbPaste()
     i.rect(1, 2, 11, 13, QColor(190, 140, 70), QColor(110, 70, 20));
     i.rect(4, 1, 5, 3, QColor(190, 190, 190), kInk);
     page(i, 6, 6, 9, 9);
-    for (int y = 10; y <= 13; y += 2) i.hline(8, 12, y, QColor(120, 120, 160));
+    for (int y = 10; y <= 13; y += 2)
+        i.hline(8, 12, y, QColor(120, 120, 160));
     return i.done();
 }
 
@@ -296,7 +303,8 @@ QImage tbPrintDoc()
 {
     Icon16 i;
     page(i, 1, 0, 9, 11);
-    for (int y = 4; y <= 8; y += 2) i.hline(3, 7, y, QColor(120, 120, 160));
+    for (int y = 4; y <= 8; y += 2)
+        i.hline(3, 7, y, QColor(120, 120, 160));
     i.rect(6, 9, 10, 4, QColor(200, 200, 200), kInk);
     i.rect(8, 12, 6, 4, kPage, kInk);
     return i.done();
@@ -305,17 +313,18 @@ QImage tbPrintDoc()
 // A triaxial cell: chamber outline, specimen between cap and pedestal, ram.
 void cell16(Icon16& i, QColor specimen)
 {
-    i.rect(2, 2, 12, 2, kSteel, kSteelDark);   // top plate
-    i.rect(2, 13, 12, 3, kSteel, kSteelDark);  // base
-    i.vline(3, 4, 12, QColor(90, 150, 200));   // acrylic walls
+    i.rect(2, 2, 12, 2, kSteel, kSteelDark);  // top plate
+    i.rect(2, 13, 12, 3, kSteel, kSteelDark); // base
+    i.vline(3, 4, 12, QColor(90, 150, 200));  // acrylic walls
     i.vline(12, 4, 12, QColor(90, 150, 200));
-    for (int y = 4; y <= 12; ++y) i.hline(4, 11, y, QColor(214, 236, 250));
-    i.vline(7, 0, 5, kSteelDark);              // ram
+    for (int y = 4; y <= 12; ++y)
+        i.hline(4, 11, y, QColor(214, 236, 250));
+    i.vline(7, 0, 5, kSteelDark); // ram
     i.vline(8, 0, 5, kSteel);
-    i.rect(5, 6, 6, 1, kSteelDark);            // top cap
+    i.rect(5, 6, 6, 1, kSteelDark); // top cap
     i.rect(6, 7, 4, 5, specimen);
     i.vline(6, 7, 11, draw::shade(specimen, 1.3));
-    i.rect(5, 12, 6, 1, kSteelDark);           // pedestal
+    i.rect(5, 12, 6, 1, kSteelDark); // pedestal
 }
 
 QImage tbTriaxial()
@@ -333,11 +342,11 @@ QImage tbConsol()
     i.vline(8, 0, 3, kRed);
     i.hline(5, 10, 3, kRed);
     i.hline(6, 9, 4, kRed);
-    i.rect(4, 5, 8, 2, kSteel, kSteelDark);     // loading cap
-    i.rect(2, 7, 12, 5, kSteel, kSteelDark);    // ring
-    i.rect(4, 8, 8, 3, kSoil);                  // specimen
+    i.rect(4, 5, 8, 2, kSteel, kSteelDark);  // loading cap
+    i.rect(2, 7, 12, 5, kSteel, kSteelDark); // ring
+    i.rect(4, 8, 8, 3, kSoil);               // specimen
     i.hline(4, 11, 10, kSoilDark);
-    i.rect(1, 12, 14, 3, QColor(190, 190, 180), kSteelDark);  // porous stone + base
+    i.rect(1, 12, 14, 3, QColor(190, 190, 180), kSteelDark); // porous stone + base
     return i.done();
 }
 
@@ -542,7 +551,8 @@ void addIcons(Pictures& out)
             QStringLiteral("frmQuizScoreSummary.picIcon"));
     addForm(out, QStringLiteral("forms/frmMessege/Picture1.png"), QSize(640, 40), stripBanner,
             QStringLiteral("frmMessege.Picture1 (strip background)"));
-    addForm(out, QStringLiteral("forms/frmQuiz/imgCorrectSign.png"), QSize(24, 24), tick, QStringLiteral("frmQuiz.imgCorrectSign"));
+    addForm(out, QStringLiteral("forms/frmQuiz/imgCorrectSign.png"), QSize(24, 24), tick,
+            QStringLiteral("frmQuiz.imgCorrectSign"));
     addForm(out, QStringLiteral("forms/frmQuiz/imgCalc.png"), QSize(32, 32), calculator, QStringLiteral("frmQuiz.imgCalc"));
 
     struct Tb {
@@ -572,8 +582,9 @@ void addIcons(Pictures& out)
     };
     for (const Tb& t : toolbar) {
         auto fn = t.fn;
-        addForm(out, QStringLiteral("forms/toolbar/%1.png").arg(QString::fromLatin1(t.key)), QSize(16, 16),
-                [fn](QSize) { return fn(); }, QStringLiteral("frmMDI.imlToolbarIcons \"%1\"").arg(QString::fromLatin1(t.key)));
+        addForm(
+            out, QStringLiteral("forms/toolbar/%1.png").arg(QString::fromLatin1(t.key)), QSize(16, 16),
+            [fn](QSize) { return fn(); }, QStringLiteral("frmMDI.imlToolbarIcons \"%1\"").arg(QString::fromLatin1(t.key)));
     }
 }
 

@@ -18,17 +18,15 @@ struct ColourCount {
     long count;
 };
 
-int channel(QRgb c, int axis)
-{
-    return axis == 0 ? qRed(c) : axis == 1 ? qGreen(c) : qBlue(c);
-}
+int channel(QRgb c, int axis) { return axis == 0 ? qRed(c) : axis == 1 ? qGreen(c) : qBlue(c); }
 
 struct Box {
     std::vector<ColourCount> colours;
     long weight() const
     {
         long w = 0;
-        for (const auto& c : colours) w += c.count;
+        for (const auto& c : colours)
+            w += c.count;
         return w;
     }
     std::pair<int, int> longestAxis() const
@@ -40,7 +38,10 @@ struct Box {
                 lo = std::min(lo, channel(c.rgb, axis));
                 hi = std::max(hi, channel(c.rgb, axis));
             }
-            if (hi - lo > bestRange) { bestRange = hi - lo; best = axis; }
+            if (hi - lo > bestRange) {
+                bestRange = hi - lo;
+                best = axis;
+            }
         }
         return {best, bestRange};
     }
@@ -66,25 +67,30 @@ QVector<QRgb> medianCut(std::vector<ColourCount> colours, int wanted)
         int pick = -1;
         double pickScore = 0;
         for (int i = 0; i < int(boxes.size()); ++i) {
-            if (boxes[i].colours.size() < 2) continue;
+            if (boxes[i].colours.size() < 2)
+                continue;
             const auto [axis, range] = boxes[i].longestAxis();
             (void)axis;
             const double score = double(range) * std::sqrt(double(boxes[i].weight()));
-            if (score > pickScore) { pickScore = score; pick = i; }
+            if (score > pickScore) {
+                pickScore = score;
+                pick = i;
+            }
         }
-        if (pick < 0) break;
+        if (pick < 0)
+            break;
         Box& box = boxes[pick];
         const int axis = box.longestAxis().first;
-        std::sort(box.colours.begin(), box.colours.end(), [axis](const ColourCount& a, const ColourCount& b) {
-            return channel(a.rgb, axis) < channel(b.rgb, axis);
-        });
+        std::sort(box.colours.begin(), box.colours.end(),
+                  [axis](const ColourCount& a, const ColourCount& b) { return channel(a.rgb, axis) < channel(b.rgb, axis); });
         const long half = box.weight() / 2;
         long running = 0;
         size_t cut = 1;
         for (size_t i = 0; i + 1 < box.colours.size(); ++i) {
             running += box.colours[i].count;
             cut = i + 1;
-            if (running >= half) break;
+            if (running >= half)
+                break;
         }
         Box upper;
         upper.colours.assign(box.colours.begin() + long(cut), box.colours.end());
@@ -92,7 +98,8 @@ QVector<QRgb> medianCut(std::vector<ColourCount> colours, int wanted)
         boxes.push_back(std::move(upper));
     }
     QVector<QRgb> palette;
-    for (const auto& b : boxes) palette.append(b.average());
+    for (const auto& b : boxes)
+        palette.append(b.average());
     return palette;
 }
 
@@ -101,13 +108,17 @@ int nearest(const QVector<QRgb>& palette, QRgb c, int skip)
     int best = 0;
     long bestDistance = -1;
     for (int i = 0; i < palette.size(); ++i) {
-        if (i == skip) continue;
+        if (i == skip)
+            continue;
         const long dr = qRed(c) - qRed(palette[i]);
         const long dg = qGreen(c) - qGreen(palette[i]);
         const long db = qBlue(c) - qBlue(palette[i]);
         // Weighted towards green, as the eye is.
         const long d = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
-        if (bestDistance < 0 || d < bestDistance) { bestDistance = d; best = i; }
+        if (bestDistance < 0 || d < bestDistance) {
+            bestDistance = d;
+            best = i;
+        }
     }
     return best;
 }
@@ -115,7 +126,8 @@ int nearest(const QVector<QRgb>& palette, QRgb c, int skip)
 QRgb overMatte(QRgb px, const QColor& matte)
 {
     const int a = qAlpha(px);
-    if (a == 255) return px | 0xff000000u;
+    if (a == 255)
+        return px | 0xff000000u;
     // Premultiplied-free blend of the straight colour over the matte.
     auto mix = [a](int c, int m) { return (c * a + m * (255 - a) + 127) / 255; };
     return qRgb(mix(qRed(px), matte.red()), mix(qGreen(px), matte.green()), mix(qBlue(px), matte.blue()));
@@ -137,7 +149,7 @@ IndexedImage quantise(const QImage& source, const QColor& matte, bool transparen
         for (int x = 0; x < out.width; ++x) {
             QRgb px = line[x];
             if (transparent && qAlpha(px) < 128) {
-                px = 0;  // marker: transparent
+                px = 0; // marker: transparent
                 anyTransparent = true;
             } else {
                 px = overMatte(px, matte) | 0xff000000u;
@@ -150,7 +162,8 @@ IndexedImage quantise(const QImage& source, const QColor& matte, bool transparen
     const int room = maxColours - (needSlot ? 1 : 0);
     std::vector<ColourCount> colours;
     colours.reserve(counts.size());
-    for (const auto& [rgb, n] : counts) colours.push_back({rgb, n});
+    for (const auto& [rgb, n] : counts)
+        colours.push_back({rgb, n});
     std::sort(colours.begin(), colours.end(), [](const ColourCount& a, const ColourCount& b) { return a.rgb < b.rgb; });
 
     QVector<QRgb> palette;
@@ -162,12 +175,14 @@ IndexedImage quantise(const QImage& source, const QColor& matte, bool transparen
         }
     } else {
         palette = medianCut(colours, room);
-        for (const auto& c : colours) index[c.rgb] = nearest(palette, c.rgb, -1);
+        for (const auto& c : colours)
+            index[c.rgb] = nearest(palette, c.rgb, -1);
     }
-    if (palette.isEmpty()) palette.append(matte.rgb() | 0xff000000u);
+    if (palette.isEmpty())
+        palette.append(matte.rgb() | 0xff000000u);
     if (needSlot) {
         out.transparentIndex = int(palette.size());
-        palette.append(matte.rgb() | 0xff000000u);  // shown by readers that ignore transparency
+        palette.append(matte.rgb() | 0xff000000u); // shown by readers that ignore transparency
     }
     (void)anyTransparent;
     out.palette = palette;
@@ -181,14 +196,16 @@ QString writeGif(const QString& path, const QImage& image, const QColor& matte, 
 {
     const IndexedImage indexed = quantise(image, matte, transparent);
     int bits = 1;
-    while ((1 << bits) < indexed.palette.size()) ++bits;
+    while ((1 << bits) < indexed.palette.size())
+        ++bits;
     const int mapSize = 1 << bits;
     std::vector<GifColorType> entries(size_t(mapSize), GifColorType{0, 0, 0});
     for (int i = 0; i < indexed.palette.size(); ++i)
         entries[size_t(i)] = GifColorType{GifByteType(qRed(indexed.palette[i])), GifByteType(qGreen(indexed.palette[i])),
                                           GifByteType(qBlue(indexed.palette[i]))};
     ColorMapObject* map = GifMakeMapObject(mapSize, entries.data());
-    if (!map) return QStringLiteral("cannot make a colour map");
+    if (!map)
+        return QStringLiteral("cannot make a colour map");
 
     int error = 0;
     const QByteArray file = QFile::encodeName(path);
@@ -199,13 +216,14 @@ QString writeGif(const QString& path, const QImage& image, const QColor& matte, 
     }
     EGifSetGifVersion(gif, true);
     auto fail = [&](const char* what) {
-        const QString text = QStringLiteral("%1 failed for %2: %3").arg(QString::fromUtf8(what), path,
-                                                                       QString::fromUtf8(GifErrorString(gif->Error)));
+        const QString text = QStringLiteral("%1 failed for %2: %3")
+                                 .arg(QString::fromUtf8(what), path, QString::fromUtf8(GifErrorString(gif->Error)));
         EGifCloseFile(gif, &error);
         GifFreeMapObject(map);
         return text;
     };
-    if (EGifPutScreenDesc(gif, indexed.width, indexed.height, bits, 0, map) == GIF_ERROR) return fail("screen");
+    if (EGifPutScreenDesc(gif, indexed.width, indexed.height, bits, 0, map) == GIF_ERROR)
+        return fail("screen");
     if (indexed.transparentIndex >= 0) {
         GraphicsControlBlock gcb{};
         gcb.DisposalMode = DISPOSAL_UNSPECIFIED;
@@ -214,13 +232,17 @@ QString writeGif(const QString& path, const QImage& image, const QColor& matte, 
         gcb.TransparentColor = indexed.transparentIndex;
         GifByteType ext[4];
         EGifGCBToExtension(&gcb, ext);
-        if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, ext) == GIF_ERROR) return fail("extension");
+        if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, ext) == GIF_ERROR)
+            return fail("extension");
     }
-    if (EGifPutImageDesc(gif, 0, 0, indexed.width, indexed.height, false, nullptr) == GIF_ERROR) return fail("image");
+    if (EGifPutImageDesc(gif, 0, 0, indexed.width, indexed.height, false, nullptr) == GIF_ERROR)
+        return fail("image");
     std::vector<GifPixelType> line(size_t(indexed.width));
     for (int y = 0; y < indexed.height; ++y) {
-        for (int x = 0; x < indexed.width; ++x) line[size_t(x)] = indexed.pixels[y * indexed.width + x];
-        if (EGifPutLine(gif, line.data(), indexed.width) == GIF_ERROR) return fail("line");
+        for (int x = 0; x < indexed.width; ++x)
+            line[size_t(x)] = indexed.pixels[y * indexed.width + x];
+        if (EGifPutLine(gif, line.data(), indexed.width) == GIF_ERROR)
+            return fail("line");
     }
     GifFreeMapObject(map);
     if (EGifCloseFile(gif, &error) == GIF_ERROR)
@@ -235,26 +257,27 @@ QString writeIco(const QString& path, const QList<QImage>& images)
         b.append(char((v >> 8) & 0xff));
     };
     auto put32 = [](QByteArray& b, quint32 v) {
-        for (int i = 0; i < 4; ++i) b.append(char((v >> (8 * i)) & 0xff));
+        for (int i = 0; i < 4; ++i)
+            b.append(char((v >> (8 * i)) & 0xff));
     };
     QList<QByteArray> bodies;
     for (const QImage& source : images) {
         const QImage img = source.convertToFormat(QImage::Format_ARGB32);
         const int w = img.width(), h = img.height();
         QByteArray body;
-        put32(body, 40);                 // BITMAPINFOHEADER
+        put32(body, 40); // BITMAPINFOHEADER
         put32(body, quint32(w));
-        put32(body, quint32(2 * h));     // colour rows plus mask rows
+        put32(body, quint32(2 * h)); // colour rows plus mask rows
         put16(body, 1);
         put16(body, 32);
-        put32(body, 0);                  // BI_RGB
+        put32(body, 0); // BI_RGB
         const int maskStride = ((w + 31) / 32) * 4;
         put32(body, quint32(w * h * 4 + maskStride * h));
         put32(body, 0);
         put32(body, 0);
         put32(body, 0);
         put32(body, 0);
-        for (int y = h - 1; y >= 0; --y) {  // bottom-up
+        for (int y = h - 1; y >= 0; --y) { // bottom-up
             const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
             for (int x = 0; x < w; ++x) {
                 body.append(char(qBlue(line[x])));
@@ -267,21 +290,22 @@ QString writeIco(const QString& path, const QList<QImage>& images)
             const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
             QByteArray row(maskStride, '\0');
             for (int x = 0; x < w; ++x)
-                if (qAlpha(line[x]) < 128) row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
+                if (qAlpha(line[x]) < 128)
+                    row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
             body.append(row);
         }
         bodies.append(body);
     }
     QByteArray out;
     put16(out, 0);
-    put16(out, 1);  // icon
+    put16(out, 1); // icon
     put16(out, int(images.size()));
     quint32 offset = 6 + 16 * quint32(images.size());
     for (int i = 0; i < images.size(); ++i) {
         const int w = images[i].width(), h = images[i].height();
         out.append(char(w >= 256 ? 0 : w));
         out.append(char(h >= 256 ? 0 : h));
-        out.append(char(0));  // no palette
+        out.append(char(0)); // no palette
         out.append(char(0));
         put16(out, 1);
         put16(out, 32);
@@ -289,11 +313,14 @@ QString writeIco(const QString& path, const QList<QImage>& images)
         put32(out, offset);
         offset += quint32(bodies[i].size());
     }
-    for (const QByteArray& b : bodies) out.append(b);
+    for (const QByteArray& b : bodies)
+        out.append(b);
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return QStringLiteral("cannot create %1").arg(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return QStringLiteral("cannot create %1").arg(path);
     f.write(out);
-    if (!f.commit()) return QStringLiteral("cannot write %1").arg(path);
+    if (!f.commit())
+        return QStringLiteral("cannot write %1").arg(path);
     return {};
 }
 

@@ -15,8 +15,8 @@ namespace genpictures {
 // 'matte', so anti-aliased edges blend into the colour the picture is drawn on.
 struct IndexedImage {
     int width = 0, height = 0;
-    QVector<QRgb> palette;          // opaque colours; may include the transparent slot
-    QVector<unsigned char> pixels;  // row by row
+    QVector<QRgb> palette;         // opaque colours; may include the transparent slot
+    QVector<unsigned char> pixels; // row by row
     int transparentIndex = -1;
 };
 IndexedImage quantise(const QImage& image, const QColor& matte, bool transparent, int maxColours = 256);

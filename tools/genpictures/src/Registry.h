@@ -15,13 +15,13 @@ namespace genpictures {
 enum class Format { Gif, Jpeg, Ico, Png };
 
 struct Picture {
-    QString path;       // "pictures/..." (installed) or "forms/..." (resource)
-    QSize size;         // pixels; for an icon the largest entry
+    QString path; // "pictures/..." (installed) or "forms/..." (resource)
+    QSize size;   // pixels; for an icon the largest entry
     Format format = Format::Png;
-    std::function<QImage(QSize)> draw;  // an ARGB32 image of the size asked for
-    bool transparent = false;           // GIF: pixels with alpha below one half become transparent
-    QColor matte = Qt::white;           // GIF: what the picture is laid over on its window
-    QString usedBy;                     // window and control, for the contact sheet
+    std::function<QImage(QSize)> draw; // an ARGB32 image of the size asked for
+    bool transparent = false;          // GIF: pixels with alpha below one half become transparent
+    QColor matte = Qt::white;          // GIF: what the picture is laid over on its window
+    QString usedBy;                    // window and control, for the contact sheet
 };
 
 using Pictures = std::vector<Picture>;
@@ -44,7 +44,6 @@ QString writePicture(const Picture& p, const QString& installRoot, const QString
 QString writeDesktopIcons(const Pictures& all, const QString& dir, const QString& name, const QList<int>& sizes);
 
 // Sheets of every picture and of the assembled animations, for a person to look at.
-QString writeContactSheets(const Pictures& all, const QString& installRoot, const QString& formsRoot,
-                           const QString& dir);
+QString writeContactSheets(const Pictures& all, const QString& installRoot, const QString& formsRoot, const QString& dir);
 
 } // namespace genpictures

@@ -34,8 +34,8 @@ inline lx::pictures::TwipRect withLeft(lx::pictures::TwipRect r, int left)
 }
 
 // A transparent GIF laid over a window of the given colour.
-inline Picture gif(const QString& path, const lx::pictures::TwipRect& r, std::function<void(QPainter&)> fn,
-                   const QString& usedBy, QColor matte = draw::colour::formYellow)
+inline Picture gif(const QString& path, const lx::pictures::TwipRect& r, std::function<void(QPainter&)> fn, const QString& usedBy,
+                   QColor matte = draw::colour::formYellow)
 {
     Picture p;
     p.path = path;
@@ -48,8 +48,7 @@ inline Picture gif(const QString& path, const lx::pictures::TwipRect& r, std::fu
     return p;
 }
 
-inline Picture png(const QString& path, const lx::pictures::TwipRect& r, std::function<void(QPainter&)> fn,
-                   const QString& usedBy)
+inline Picture png(const QString& path, const lx::pictures::TwipRect& r, std::function<void(QPainter&)> fn, const QString& usedBy)
 {
     Picture p = gif(path, r, std::move(fn), usedBy);
     p.format = Format::Png;
@@ -58,8 +57,8 @@ inline Picture png(const QString& path, const lx::pictures::TwipRect& r, std::fu
 }
 
 // A picture of the given pixel size drawn whole (not cut from a scene).
-inline Picture drawn(Format format, const QString& path, QSize size, std::function<QImage(QSize)> fn,
-                     const QString& usedBy, QColor matte = draw::colour::paper)
+inline Picture drawn(Format format, const QString& path, QSize size, std::function<QImage(QSize)> fn, const QString& usedBy,
+                     QColor matte = draw::colour::paper)
 {
     Picture p;
     p.path = path;

@@ -22,7 +22,7 @@ QImage triaxialCell(QSize size)
     QImage img = canvas(size, colour::paper);
     QPainter p(&img);
     prepare(p);
-    const double A = 183;  // axis; the specimen's hot-spot spans 143..223 by 214..341
+    const double A = 183; // axis; the specimen's hot-spot spans 143..223 by 214..341
 
     // Bench under the cell.
     block(p, QRectF(18, 398, 340, 12), QColor(150, 150, 150));
@@ -262,7 +262,8 @@ void screenBack(QPainter& p)
     p.drawLine(QPointF(kA + 368, 3150), QPointF(kA + 368, 3400));
     p.setPen(Qt::NoPen);
     p.setBrush(colour::rubber);
-    for (double y : {3240.0, 3320.0}) p.drawRoundedRect(QRectF(kA - 390, y, 780, 45), U(2), U(2));
+    for (double y : {3240.0, 3320.0})
+        p.drawRoundedRect(QRectF(kA - 390, y, 780, 45), U(2), U(2));
 
     // Platen of the loading frame under the cell.
     const QRectF platen(200, 4100, 2210, 400);
@@ -297,7 +298,8 @@ void screenFore(QPainter& p)
     porousStone(p, QRectF(kA - 345, capBottom, 690, bottom - capBottom), 13);
     p.setPen(Qt::NoPen);
     p.setBrush(colour::rubber);
-    for (double y : {capTop + 40, capTop + 80}) p.drawRoundedRect(QRectF(kA - 408, y, 816, 26), U(1.5), U(1.5));
+    for (double y : {capTop + 40, capTop + 80})
+        p.drawRoundedRect(QRectF(kA - 408, y, 816, 26), U(1.5), U(1.5));
 }
 
 void screenSample(QPainter& p)
@@ -412,7 +414,8 @@ QImage vernier(QSize size)
     // The sliding jaw's thumb grip.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(120, 128, 138));
-    for (int i = 0; i < 5; ++i) p.drawRect(QRectF(zero + 120 + i * 5, 8, 2, 28));
+    for (int i = 0; i < 5; ++i)
+        p.drawRect(QRectF(zero + 120 + i * 5, 8, 2, 28));
     return img;
 }
 
@@ -461,7 +464,8 @@ QImage height1(QSize size)
     p.setPen(QPen(QColor(60, 66, 74), 1));
     p.setBrush(plateShade(beam, QColor(206, 212, 218)));
     p.drawRect(beam);
-    for (double x = 26; x < w; x += 5.9) p.drawLine(QPointF(x, 56), QPointF(x, 51));
+    for (double x = 26; x < w; x += 5.9)
+        p.drawLine(QPointF(x, 56), QPointF(x, 51));
     QPainterPath fixedJaw;
     fixedJaw.addRect(QRectF(22, 34, 14, 100));
     p.setBrush(plateShade(QRectF(22, 34, 14, 100), QColor(190, 198, 206)));
@@ -499,7 +503,8 @@ QImage piTape1(QSize size)
     band.cubicTo(spec.right() - 20, 86, spec.left() + 20, 86, spec.left() - 1, 80);
     band.closeSubpath();
     p.drawPath(band);
-    for (double x = spec.left() + 4; x < spec.right() - 2; x += 4) p.drawLine(QPointF(x, 75.5 + 0.0), QPointF(x, 78.5));
+    for (double x = spec.left() + 4; x < spec.right() - 2; x += 4)
+        p.drawLine(QPointF(x, 75.5 + 0.0), QPointF(x, 78.5));
     QPainterPath tail;
     tail.moveTo(spec.right(), 70);
     tail.cubicTo(spec.right() + 20, 66, spec.right() + 36, 60, spec.right() + 50, 58);
@@ -570,15 +575,17 @@ QImage isotropicStress(QSize size)
     text(p, QRectF(w / 2 + 36, 24, 40, 18), QStringLiteral("\u03c3\u2081"), 12, Qt::AlignLeft | Qt::AlignVCenter, red, true);
     text(p, QRectF(2, 96, 40, 18), QStringLiteral("\u03c3\u2083"), 12, Qt::AlignCenter, red, true);
     text(p, QRectF(w - 42, 96, 40, 18), QStringLiteral("\u03c3\u2083"), 12, Qt::AlignCenter, red, true);
-    text(p, QRectF(spec.left(), spec.top() + 36, spec.width(), 20), QStringLiteral("u = BP"), 11, Qt::AlignCenter, Qt::white, true);
+    text(p, QRectF(spec.left(), spec.top() + 36, spec.width(), 20), QStringLiteral("u = BP"), 11, Qt::AlignCenter, Qt::white,
+         true);
     text(p, QRectF(6, 214, w - 12, 30),
-         QStringLiteral("\u03c3\u2081 = \u03c3\u2082 = \u03c3\u2083 = cell pressure\n\u03c3\u2032 = cell pressure \u2212 back pressure"), 10,
-         Qt::AlignCenter, colour::ink);
+         QStringLiteral(
+             "\u03c3\u2081 = \u03c3\u2082 = \u03c3\u2083 = cell pressure\n\u03c3\u2032 = cell pressure \u2212 back pressure"),
+         10, Qt::AlignCenter, colour::ink);
     return img;
 }
 
-Picture gif(const QString& path, QSize size, std::function<QImage(QSize)> fn, const QString& usedBy,
-            bool transparent = false, QColor matte = colour::paper)
+Picture gif(const QString& path, QSize size, std::function<QImage(QSize)> fn, const QString& usedBy, bool transparent = false,
+            QColor matte = colour::paper)
 {
     Picture p = drawn(Format::Gif, path, size, std::move(fn), usedBy, matte);
     p.transparent = transparent;

@@ -29,7 +29,7 @@ struct Iso {
 };
 
 struct Item {
-    double depth;  // x + y + z of the item's centre: larger is nearer the viewer
+    double depth; // x + y + z of the item's centre: larger is nearer the viewer
     std::function<void(QPainter&)> draw;
 };
 
@@ -49,15 +49,16 @@ public:
                 p.setBrush(fill);
                 p.drawPolygon(QPolygonF(QList<QPointF>(pts)));
             };
-            poly({iso(x0, y1, z0), iso(x1, y1, z0), iso(x1, y1, z1), iso(x0, y1, z1)}, shade(c, 0.92));  // +y face
-            poly({iso(x1, y0, z0), iso(x1, y1, z0), iso(x1, y1, z1), iso(x1, y0, z1)}, shade(c, 0.72));  // +x face
-            poly({iso(x0, y0, z1), iso(x1, y0, z1), iso(x1, y1, z1), iso(x0, y1, z1)}, shade(c, 1.22));  // +z face
+            poly({iso(x0, y1, z0), iso(x1, y1, z0), iso(x1, y1, z1), iso(x0, y1, z1)}, shade(c, 0.92)); // +y face
+            poly({iso(x1, y0, z0), iso(x1, y1, z0), iso(x1, y1, z1), iso(x1, y0, z1)}, shade(c, 0.72)); // +x face
+            poly({iso(x0, y0, z1), iso(x1, y0, z1), iso(x1, y1, z1), iso(x0, y1, z1)}, shade(c, 1.22)); // +z face
         });
     }
     void render(QPainter& p)
     {
         std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
-        for (const Item& i : items_) i.draw(p);
+        for (const Item& i : items_)
+            i.draw(p);
     }
 
 private:
@@ -99,11 +100,14 @@ void spaceFrame(Scene& sc, double a = 6.5, double t = 0.8)
 {
     const double lo = -a - t, hi = a + t;
     for (double y : {lo, a})
-        for (double z : {lo, a}) sc.box(lo, y, z, hi, y + t, z + t, kFrame);
+        for (double z : {lo, a})
+            sc.box(lo, y, z, hi, y + t, z + t, kFrame);
     for (double x : {lo, a})
-        for (double z : {lo, a}) sc.box(x, lo, z, x + t, hi, z + t, kFrame);
+        for (double z : {lo, a})
+            sc.box(x, lo, z, x + t, hi, z + t, kFrame);
     for (double x : {lo, a})
-        for (double y : {lo, a}) sc.box(x, y, lo, x + t, y + t, hi, kFrame);
+        for (double y : {lo, a})
+            sc.box(x, y, lo, x + t, y + t, hi, kFrame);
 }
 
 // A pressure housing on the face normal to 'axis' (0 x, 1 y, 2 z) on the + side,
@@ -112,20 +116,35 @@ void housing(Scene& sc, int axis, bool withLvdt = true)
 {
     const double in = 5.6, out = 8.0, w = 6.0;
     double x0 = -w, y0 = -w, z0 = -w, x1 = w, y1 = w, z1 = w;
-    if (axis == 0) { x0 = in; x1 = out; }
-    if (axis == 1) { y0 = in; y1 = out; }
-    if (axis == 2) { z0 = in; z1 = out; }
+    if (axis == 0) {
+        x0 = in;
+        x1 = out;
+    }
+    if (axis == 1) {
+        y0 = in;
+        y1 = out;
+    }
+    if (axis == 2) {
+        z0 = in;
+        z1 = out;
+    }
     sc.box(x0, y0, z0, x1, y1, z1, kHousing, QColor(70, 78, 90), 0.5);
     const Iso iso = sc.iso();
     // Flange of the membrane between housing and specimen.
-    if (axis == 0) sc.box(5.0, -w, -w, in, w, w, kMembrane, QColor(30, 30, 30), 0.2);
-    if (axis == 1) sc.box(-w, 5.0, -w, w, in, w, kMembrane, QColor(30, 30, 30), 0.2);
-    if (axis == 2) sc.box(-w, -w, 5.0, w, w, in, kMembrane, QColor(30, 30, 30), 0.2);
-    if (!withLvdt) return;
+    if (axis == 0)
+        sc.box(5.0, -w, -w, in, w, w, kMembrane, QColor(30, 30, 30), 0.2);
+    if (axis == 1)
+        sc.box(-w, 5.0, -w, w, in, w, kMembrane, QColor(30, 30, 30), 0.2);
+    if (axis == 2)
+        sc.box(-w, -w, 5.0, w, w, in, kMembrane, QColor(30, 30, 30), 0.2);
+    if (!withLvdt)
+        return;
     sc.add(out * 3 + 1, [=](QPainter& p) {
         auto at = [&](double u, double v, double d) {
-            if (axis == 0) return iso(d, u, v);
-            if (axis == 1) return iso(u, d, v);
+            if (axis == 0)
+                return iso(d, u, v);
+            if (axis == 1)
+                return iso(u, d, v);
             return iso(u, v, d);
         };
         // LVDT body out of the centre.
@@ -139,7 +158,8 @@ void housing(Scene& sc, int axis, bool withLvdt = true)
         // Access holes for the pressure.
         p.setPen(QPen(QColor(40, 40, 46), 1));
         p.setBrush(QColor(50, 54, 62));
-        for (double u : {-3.5, 3.5}) p.drawEllipse(at(u, -3.5, out), 2.6, 2.0);
+        for (double u : {-3.5, 3.5})
+            p.drawEllipse(at(u, -3.5, out), 2.6, 2.0);
     });
 }
 
@@ -151,14 +171,12 @@ void axisArrows(QPainter& p, const Iso& iso, QPointF at, double len)
     arrow(p, o, o + ey, 1.4, QColor(20, 120, 40), 6);
     arrow(p, o, o + ez, 1.4, kBlueLine, 6);
     text(p, QRectF(o + ex + QPointF(0, -4), QSizeF(14, 14)), QStringLiteral("x"), 11, Qt::AlignCenter, kRed, true, true);
-    text(p, QRectF(o + ey + QPointF(-14, -4), QSizeF(14, 14)), QStringLiteral("y"), 11, Qt::AlignCenter, QColor(20, 120, 40), true, true);
+    text(p, QRectF(o + ey + QPointF(-14, -4), QSizeF(14, 14)), QStringLiteral("y"), 11, Qt::AlignCenter, QColor(20, 120, 40),
+         true, true);
     text(p, QRectF(o + ez + QPointF(2, -14), QSizeF(14, 14)), QStringLiteral("z"), 11, Qt::AlignCenter, kBlueLine, true, true);
 }
 
-void drainLine(QPainter& p, const QPolygonF& line)
-{
-    pipe(p, line, 3, QColor(60, 130, 200));
-}
+void drainLine(QPainter& p, const QPolygonF& line) { pipe(p, line, 3, QColor(60, 130, 200)); }
 
 struct Slide {
     QImage img;
@@ -179,10 +197,7 @@ struct Slide {
     double h() const { return img.height(); }
 };
 
-QPointF centre(QSize s, double dy = 0)
-{
-    return QPointF(s.width() / 2.0, s.height() / 2.0 + dy);
-}
+QPointF centre(QSize s, double dy = 0) { return QPointF(s.width() / 2.0, s.height() / 2.0 + dy); }
 
 void principalArrows(QPainter& p, const Iso& iso, double half, double len)
 {
@@ -197,7 +212,8 @@ void principalArrows(QPainter& p, const Iso& iso, double half, double len)
                         {half + len, 0, 0, -1, 0, 0, s2, QColor(20, 120, 40)},
                         {0, half + len, 0, 0, -1, 0, s3, kBlueLine}};
     for (const A& a : arrows) {
-        const QPointF from = iso(a.x, a.y, a.z), to = iso(a.x + a.dx * (len - 0.3), a.y + a.dy * (len - 0.3), a.z + a.dz * (len - 0.3));
+        const QPointF from = iso(a.x, a.y, a.z),
+                      to = iso(a.x + a.dx * (len - 0.3), a.y + a.dy * (len - 0.3), a.z + a.dz * (len - 0.3));
         arrow(p, from, to, 2.4, a.c, 9);
         if (!a.name.isEmpty()) {
             const QPointF off = (from - to) * 0.35;
@@ -310,7 +326,8 @@ QImage slide4(QSize size)
         // Filter paper and drain lines where the bottom housing is.
         p.setPen(QPen(QColor(170, 160, 120), 0.8));
         p.setBrush(QColor(248, 244, 226));
-        p.drawPolygon(QPolygonF() << iso(-5.5, -5.5, -5.6) << iso(5.5, -5.5, -5.6) << iso(5.5, 5.5, -5.6) << iso(-5.5, 5.5, -5.6));
+        p.drawPolygon(QPolygonF() << iso(-5.5, -5.5, -5.6) << iso(5.5, -5.5, -5.6) << iso(5.5, 5.5, -5.6)
+                                  << iso(-5.5, 5.5, -5.6));
         drainLine(p, QPolygonF() << iso(-3, 0, -5.6) << iso(10, 0, -5.6));
         drainLine(p, QPolygonF() << iso(0, -3, -5.6) << iso(0, 10, -5.6));
     });
@@ -319,8 +336,9 @@ QImage slide4(QSize size)
     arrow(p, iso(0, 0, 16), iso(0, 0, 11.5), 2, QColor(60, 60, 60), 8);
     axisArrows(p, iso, QPointF(46, s.h() - 50), 3.2);
     leader(p, iso(10, 0, -5.6), QPointF(s.w() - 90, s.h() - 40), QStringLiteral("Drain lines"), 10);
-    text(p, QRectF(70, 4, s.w() - 76, 30), QStringLiteral("Filter paper over the drain lines; x, y and z marked; specimen lowered in"),
-         10, Qt::AlignLeft | Qt::AlignVCenter, colour::label);
+    text(p, QRectF(70, 4, s.w() - 76, 30),
+         QStringLiteral("Filter paper over the drain lines; x, y and z marked; specimen lowered in"), 10,
+         Qt::AlignLeft | Qt::AlignVCenter, colour::label);
     return s.done(4);
 }
 
@@ -338,7 +356,8 @@ QImage slide5(QSize size)
     doubleArrow(s.p, iso(5, 5.2, -5), iso(6.5, 5.2, -5), 1, kRed, 4);
     doubleArrow(s.p, iso(5.2, 5, -5), iso(5.2, 6.5, -5), 1, kRed, 4);
     leader(s.p, iso(3, -12, 10), QPointF(s.w() - 120, 40), QStringLiteral("Outlet drain line"), 10);
-    text(s.p, QRectF(s.w() - 118, 48, 110, 14), QStringLiteral("on the top face"), 10, Qt::AlignLeft | Qt::AlignTop, colour::label);
+    text(s.p, QRectF(s.w() - 118, 48, 110, 14), QStringLiteral("on the top face"), 10, Qt::AlignLeft | Qt::AlignTop,
+         colour::label);
     text(s.p, QRectF(10, s.h() - 30, s.w() - 20, 24), QStringLiteral("Specimen centred in the frame"), 10, Qt::AlignCenter,
          colour::label);
     return s.done(5);
@@ -383,7 +402,8 @@ void assembly(Scene& sc, bool top, bool sides)
         housing(sc, 0);
         housing(sc, 1);
     }
-    if (top) housing(sc, 2);
+    if (top)
+        housing(sc, 2);
 }
 
 QImage slide8(QSize size)
@@ -433,7 +453,8 @@ QImage slide9(QSize size)
            Qt::AlignLeft | Qt::AlignVCenter);
     text(s.p, QRectF(13, s.h() - 72, 140, 28), QStringLiteral("pressure transducer\non the inlet line"), 10,
          Qt::AlignLeft | Qt::AlignTop, colour::label);
-    leader(s.p, iso(-2, -4, 6), QPointF(40, 46), QStringLiteral("Water 10 mm over the top"), 10, Qt::AlignLeft | Qt::AlignVCenter);
+    leader(s.p, iso(-2, -4, 6), QPointF(40, 46), QStringLiteral("Water 10 mm over the top"), 10,
+           Qt::AlignLeft | Qt::AlignVCenter);
     return s.done(9);
 }
 
@@ -482,8 +503,9 @@ void addTrueTriaxial(Pictures& out)
         out.push_back(jpg(QStringLiteral("pictures/TTT/TTT_%1.jpg").arg(i), slide, slides[i],
                           i == 10 ? QStringLiteral("frmTTT.imgTTT (step 10), frmScreenDASTTT.imgTTT")
                                   : QStringLiteral("frmTTT.imgTTT (step %1)").arg(i)));
-    out.push_back(jpg(QStringLiteral("pictures/TTT/Assmbly.jpg"), QSize(T::dlgImgAssembly.width / 15, T::dlgImgAssembly.height / 15),
-                      preview, QStringLiteral("dlgTTT_HCT.imgAssembly (cube)")));
+    out.push_back(jpg(QStringLiteral("pictures/TTT/Assmbly.jpg"),
+                      QSize(T::dlgImgAssembly.width / 15, T::dlgImgAssembly.height / 15), preview,
+                      QStringLiteral("dlgTTT_HCT.imgAssembly (cube)")));
 }
 
 } // namespace genpictures

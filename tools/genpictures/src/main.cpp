@@ -20,13 +20,20 @@ int main(int argc, char** argv)
     QString manifest, install, forms, sheets, desktopIcons, iconName, iconSizes;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
-        if (args[i] == u"--manifest") manifest = args[i + 1];
-        else if (args[i] == u"--install") install = args[i + 1];
-        else if (args[i] == u"--forms") forms = args[i + 1];
-        else if (args[i] == u"--contact-sheets") sheets = args[i + 1];
-        else if (args[i] == u"--desktop-icons") desktopIcons = args[i + 1];
-        else if (args[i] == u"--icon-name") iconName = args[i + 1];
-        else if (args[i] == u"--icon-sizes") iconSizes = args[i + 1];
+        if (args[i] == u"--manifest")
+            manifest = args[i + 1];
+        else if (args[i] == u"--install")
+            install = args[i + 1];
+        else if (args[i] == u"--forms")
+            forms = args[i + 1];
+        else if (args[i] == u"--contact-sheets")
+            sheets = args[i + 1];
+        else if (args[i] == u"--desktop-icons")
+            desktopIcons = args[i + 1];
+        else if (args[i] == u"--icon-name")
+            iconName = args[i + 1];
+        else if (args[i] == u"--icon-sizes")
+            iconSizes = args[i + 1];
     }
     const genpictures::Pictures all = genpictures::allPictures();
     if (!desktopIcons.isEmpty()) {
@@ -74,7 +81,8 @@ int main(int argc, char** argv)
         QTextStream in(&f);
         while (!in.atEnd()) {
             const QString line = in.readLine().trimmed();
-            if (!line.isEmpty() && !line.startsWith(u'#')) listed.insert(line);
+            if (!line.isEmpty() && !line.startsWith(u'#'))
+                listed.insert(line);
         }
         for (const auto& p : all) {
             if (drawn.contains(p.path)) {
@@ -92,7 +100,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "genpictures: drawn but not listed: %s\n", qPrintable(s));
             same = false;
         }
-        if (!same) return 1;
+        if (!same)
+            return 1;
     }
     {
         for (const auto& p : all) {
