@@ -68,6 +68,7 @@ QPixmap FitPicture(const QPixmap& picture, QSize room)
 void showLogo(QLabel* box)
 {
     box->setPixmap(FitPicture(InstallPicture(QStringLiteral("\\pictures\\icons\\LXicon.gif")), box->size()));
+    box->setAccessibleName(LogoName);
 }
 
 QPixmap MaskedResourcePicture(const QString& path)

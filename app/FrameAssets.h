@@ -30,6 +30,8 @@ QPixmap InstallPicture(const QString& relative);
 QPixmap FitPicture(const QPixmap& picture, QSize room);
 // Shows the installed logo ("\pictures\icons\LXicon.gif") in a picture box, fitted to it.
 void showLogo(QLabel* box);
+// What a screen reader calls the logo wherever it shows.
+inline const QString LogoName = QStringLiteral("Loamix logo");
 // A picture of the program's resources (":/forms/..."), made transparent where it is
 // light grey (192, 192, 192), the image lists' mask colour.
 QPixmap MaskedResourcePicture(const QString& path);

@@ -59,6 +59,7 @@ void frmAbout::Form_Load()
         picIcon->setPixmap(own);
     else if (!icon.isNull())
         picIcon->setPixmap(icon.pixmap(32, 32));
+    picIcon->setAccessibleName(lx::LogoName);
     lblVersion->setText(lx::VersionText());
     lblTitle->setText(basGlobal::AppTitle);
     lblDescription->setText(QStringLiteral(

@@ -44,6 +44,7 @@ frmMessege::frmMessege(QWidget* clientArea) : QWidget(clientArea)
     Picture1->setPalette(pal);
     banner = QPixmap::fromImage(lx::ReadPicture(QStringLiteral(":/forms/frmMessege/Picture1.png")));
     Picture1->setPixmap(banner);
+    Picture1->setAccessibleName(QStringLiteral("Loamix - Virtual Geotechnical Laboratory"));
 
     imgLogo = lx::twControl<QLabel>(Picture1, "imgLogo", 60, 30, 540, 540);
     imgLogo->setAlignment(Qt::AlignCenter);

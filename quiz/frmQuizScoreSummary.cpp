@@ -44,6 +44,7 @@ frmQuizScoreSummary::frmQuizScoreSummary(QWidget* parent) : QWidget(parent)
     picIcon->setGeometry(twRect(210, 120, 1200, 900));
     picIcon->setPixmap(
         lx::FitPicture(lx::MaskedResourcePicture(QStringLiteral(":/forms/frmQuizScoreSummary/picIcon.png")), picIcon->size()));
+    picIcon->setAccessibleName(lx::LogoName);
     lblHeadingName = new QLabel(QStringLiteral("User's Name"), this);
     lblHeadingName->setGeometry(twRect(1800, 840, 5400, 330));
     lblHeadingName->setAlignment(Qt::AlignCenter);

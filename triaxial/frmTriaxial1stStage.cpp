@@ -237,6 +237,10 @@ void frmTriaxial1stStage::Form_Load()
     PicIC1->move(lx::tw(4650), lx::tw(10000));
     PicIC1->hide();
     PicIC1->setPixmap(QPixmap::fromImage(picture("isotropicstress.gif")));
+    lx::describePicture(PicIC1, QStringLiteral("Isotropic consolidation"),
+                        QStringLiteral("The specimen under an equal stress on every side: sigma 1, sigma 2 and sigma 3 all equal "
+                                       "the cell pressure, the pore pressure is held at the back pressure, and the effective "
+                                       "stress is the cell pressure minus the back pressure."));
     vernier1 = picture("Vernier1.jpg");
     vernier2 = picture("Vernier2.jpg");
     piTape1 = picture("PiTape1.gif");

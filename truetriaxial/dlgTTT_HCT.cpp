@@ -61,8 +61,18 @@ bool dlgTTT_HCT::cubeChosen() const { return optTTT[0]->isChecked(); }
 void dlgTTT_HCT::optTTT_Click(int)
 {
     lblTTT->hide();
-    imgAssembly->setPixmap(lx::InstallPicture(optTTT[0]->isChecked() ? QStringLiteral("\\pictures\\TTT\\Assmbly.jpg")
-                                                                     : QStringLiteral("\\pictures\\HCT\\Sketch_1.jpg")));
+    const bool cube = optTTT[0]->isChecked();
+    imgAssembly->setPixmap(lx::InstallPicture(cube ? QStringLiteral("\\pictures\\TTT\\Assmbly.jpg")
+                                                   : QStringLiteral("\\pictures\\HCT\\Sketch_1.jpg")));
+    if (cube)
+        lx::describePicture(imgAssembly, QStringLiteral("Cubical specimen"),
+                            QStringLiteral(
+                                "A cube of soil loaded separately along each of its three axes, so that the three principal "
+                                "stresses can differ."));
+    else
+        lx::describePicture(imgAssembly, QStringLiteral("Hollow cylinder"),
+                            QStringLiteral("A hollow cylindrical specimen in its pressure cell, loaded axially and twisted "
+                                           "through its top cap."));
 }
 
 bool dlgTTT_HCT::kindChosen()

@@ -143,6 +143,9 @@ inline QString namingFaults(QWidget* form)
             if (hasMarkup(text))
                 faults << QStringLiteral("%1 carries markup: %2").arg(describeNode(node), text);
         auto* w = qobject_cast<QWidget*>(node->object());
+        // A picture shown is heard as an image: it says what it shows.
+        if (const auto* picture = qobject_cast<const QLabel*>(w); picture && !picture->pixmap().isNull() && name.isEmpty())
+            faults << QStringLiteral("the picture %1 has no name").arg(nameOf(w));
         if (!w || !isBox(w) || !form->isAncestorOf(w))
             continue;
         if (name.isEmpty()) {
