@@ -69,9 +69,11 @@ frmScreenDAS1D::frmScreenDAS1D()
     PicILSetup = new lx::AssemblyView(this);
     PicILSetup->setObjectName(QStringLiteral("PicILSetup"));
     PicILSetup->setGeometry(lx::twRect(120, 480, S::PicILSetup.width, S::PicILSetup.height));
+    lx::describePicture(PicILSetup, QStringLiteral("Oedometer under incremental load"), QString());
     PicCRSSetup = new lx::AssemblyView(this);
     PicCRSSetup->setObjectName(QStringLiteral("PicCRSSetup"));
     PicCRSSetup->setGeometry(lx::twRect(120, 480, S::PicCRSSetup.width, S::PicCRSSetup.height));
+    lx::describePicture(PicCRSSetup, QStringLiteral("Constant rate of strain cell"), QString());
     const std::array<std::pair<const char*, lx::pictures::TwipRect>, 4> crsLabels = {{{"LVDT", S::lblLVDT},
                                                                                       {"Load Cell", S::lblLoadCell},
                                                                                       {"Transducer", S::lblTransducer},

@@ -103,6 +103,7 @@ ChartFrame::ChartFrame(const ChartFrameLayout& layout, QWidget* parent) : QWidge
     setGeometry(twips(layout.frame));
     picDraw = new PictureBox(this);
     picDraw->setBackColor(Qt::white);
+    picDraw->setAccessibleName(QStringLiteral("Plot area"));
     picDraw->setGeometry(twips(layout.surface));
     for (int i = 0; i < 5; ++i) {
         lblX[size_t(i)] = label(this, {layout.xTickLefts[size_t(i)], layout.xTickTop, layout.tickWidth, layout.tickHeight},

@@ -121,6 +121,7 @@ SetupForm::SetupForm(SetupFormDesign design) : design_(std::move(design))
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(twRect(120, 120, 5900, 5350));
     Picture1->setBackColor(BgrColor(0x00C0FFFF));
+    describePicture(Picture1, QStringLiteral("Assembly of the apparatus"), QString());
     lblAssembly = twControl<QLabel>(Picture1, "lblAssembly", 0, design_.assemblyLabelTop, design_.assemblyLabelWidth, 375,
                                     QStringLiteral("Click anywhere to start assembly"));
     lblAssembly->setAlignment(Qt::AlignCenter);

@@ -63,6 +63,7 @@ frmTTT::frmTTT()
     // The assembly, left.
     picAssembly = lx::twControl<lx::PictureBox>(this, "picAssembly", 120, 300, 5800, 5985);
     picAssembly->setBackColor(AreaColor);
+    lx::describePicture(picAssembly, QStringLiteral("Assembly of the apparatus"), QString());
     imgTTT = lx::twControl<QLabel>(picAssembly, "imgTTT", lx::pictures::trueTriaxial::imgTTT.left,
                                    lx::pictures::trueTriaxial::imgTTT.top, lx::pictures::trueTriaxial::imgTTT.width,
                                    lx::pictures::trueTriaxial::imgTTT.height);
