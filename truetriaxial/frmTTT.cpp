@@ -400,8 +400,14 @@ void frmTTT::cmdPrev_Click()
 
 void frmTTT::cmdSkip_Click()
 {
+    // Skip Slides goes once pressed; the keys go on to the soil list, the next thing to do,
+    // also while the slides run and the list is open already (Qt would pass them on to the
+    // box made after the button).
+    const bool keys = cmdSkip->hasFocus();
     show_.skip(choices());
     applyShow();
+    if (keys && cboParamOptions->isEnabled())
+        cboParamOptions->setFocus(Qt::OtherFocusReason);
 }
 
 void frmTTT::Timer1_Timer()
