@@ -162,6 +162,7 @@ bool frmScreenDAS1D::StartTest(float RefN, const QString& TestID, const QString&
     PicCRSSetup->setVisible(!il);
     PicILSetup->setVisible(il);
     PicFrame3->setVisible(il);
+    showUncovered();
     strTestID = TestID;
     strSoilType = SoilType;
     ParamTexts = valParam;
@@ -206,9 +207,25 @@ void frmScreenDAS1D::showRunEnd()
     settlement->replayEnded(il);
 }
 
-void frmScreenDAS1D::cmdeSv_Click() { picFrame1->move(lx::tw(ChartsLeft), lx::tw(LowerSlotTop)); }
+void frmScreenDAS1D::cmdeSv_Click()
+{
+    picFrame1->move(lx::tw(ChartsLeft), lx::tw(LowerSlotTop));
+    showUncovered();
+}
 
-void frmScreenDAS1D::cmdeLogsv_Click() { picFrame1->move(lx::tw(ChartsLeft), lx::tw(UpperSlotTop)); }
+void frmScreenDAS1D::cmdeLogsv_Click()
+{
+    picFrame1->move(lx::tw(ChartsLeft), lx::tw(UpperSlotTop));
+    showUncovered();
+}
+
+void frmScreenDAS1D::showUncovered()
+{
+    // Back to front: the log chart, the stress chart, the increment chart (an incremental
+    // loading test's, in the upper place).
+    picFrame2->setVisible(picFrame1->pos() != picFrame2->pos());
+    picFrame1->setVisible(!PicFrame3->isVisibleTo(this) || picFrame1->pos() != PicFrame3->pos());
+}
 
 void frmScreenDAS1D::cmdExport_et_Click()
 {
