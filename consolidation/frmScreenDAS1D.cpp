@@ -69,9 +69,11 @@ frmScreenDAS1D::frmScreenDAS1D()
     PicILSetup = new lx::AssemblyView(this);
     PicILSetup->setObjectName(QStringLiteral("PicILSetup"));
     PicILSetup->setGeometry(lx::twRect(120, 480, S::PicILSetup.width, S::PicILSetup.height));
+    lx::describePicture(PicILSetup, QStringLiteral("Oedometer under incremental load"), QString());
     PicCRSSetup = new lx::AssemblyView(this);
     PicCRSSetup->setObjectName(QStringLiteral("PicCRSSetup"));
     PicCRSSetup->setGeometry(lx::twRect(120, 480, S::PicCRSSetup.width, S::PicCRSSetup.height));
+    lx::describePicture(PicCRSSetup, QStringLiteral("Constant rate of strain cell"), QString());
     const std::array<std::pair<const char*, lx::pictures::TwipRect>, 4> crsLabels = {{{"LVDT", S::lblLVDT},
                                                                                       {"Load Cell", S::lblLoadCell},
                                                                                       {"Transducer", S::lblTransducer},
@@ -160,6 +162,7 @@ bool frmScreenDAS1D::StartTest(float RefN, const QString& TestID, const QString&
     PicCRSSetup->setVisible(!il);
     PicILSetup->setVisible(il);
     PicFrame3->setVisible(il);
+    showUncovered();
     strTestID = TestID;
     strSoilType = SoilType;
     ParamTexts = valParam;
@@ -204,9 +207,25 @@ void frmScreenDAS1D::showRunEnd()
     settlement->replayEnded(il);
 }
 
-void frmScreenDAS1D::cmdeSv_Click() { picFrame1->move(lx::tw(ChartsLeft), lx::tw(LowerSlotTop)); }
+void frmScreenDAS1D::cmdeSv_Click()
+{
+    picFrame1->move(lx::tw(ChartsLeft), lx::tw(LowerSlotTop));
+    showUncovered();
+}
 
-void frmScreenDAS1D::cmdeLogsv_Click() { picFrame1->move(lx::tw(ChartsLeft), lx::tw(UpperSlotTop)); }
+void frmScreenDAS1D::cmdeLogsv_Click()
+{
+    picFrame1->move(lx::tw(ChartsLeft), lx::tw(UpperSlotTop));
+    showUncovered();
+}
+
+void frmScreenDAS1D::showUncovered()
+{
+    // Back to front: the log chart, the stress chart, the increment chart (an incremental
+    // loading test's, in the upper place).
+    picFrame2->setVisible(picFrame1->pos() != picFrame2->pos());
+    picFrame1->setVisible(!PicFrame3->isVisibleTo(this) || picFrame1->pos() != PicFrame3->pos());
+}
 
 void frmScreenDAS1D::cmdExport_et_Click()
 {

@@ -68,6 +68,9 @@ public:
     static constexpr double UpperSlotTop = 60, LowerSlotTop = 3585;
 
 private:
+    // A chart covered by another in its place is hidden, so that a screen reader does not
+    // read it as shown.
+    void showUncovered();
     void ShowPoint(int i);
     // Stepping through the increments and their export, where the run has a curve to show.
     void showRunEnd() override;

@@ -30,13 +30,16 @@ dlgDSParamStudy::dlgDSParamStudy()
 
     CboParOption = lx::twControl<QComboBox>(this, "CboParOption", 120, 150, 3720, 315);
     fraParameters = lx::twControl<QGroupBox>(this, "fraParameters", 120, 600, 5520, 1380, QString());
+    // Made row by row, the order a screen reader reads them in: each caption, then its boxes.
     Label1 = lx::twControl<QLabel>(fraParameters, "Label1", 120, 345, 1800, 255, QStringLiteral("Normal Stress (kPa):"));
-    Label2 = lx::twControl<QLabel>(fraParameters, "Label2", 120, 855, 1800, 255, QStringLiteral("Void Ratio (e):"));
     for (size_t k = 0; k < 3; ++k) {
         txtNormalStressValues[k] =
             lx::twControl<QLineEdit>(fraParameters, "txtNormalStressValues", 2040 + double(k) * 1140, 300, 1035, 315);
-        txt_e_Values[k] = lx::twControl<QLineEdit>(fraParameters, "txt_e_Values", 2040 + double(k) * 1140, 810, 1035, 315);
         txtNormalStressValues[k]->setReadOnly(true);
+    }
+    Label2 = lx::twControl<QLabel>(fraParameters, "Label2", 120, 855, 1800, 255, QStringLiteral("Void Ratio (e):"));
+    for (size_t k = 0; k < 3; ++k) {
+        txt_e_Values[k] = lx::twControl<QLineEdit>(fraParameters, "txt_e_Values", 2040 + double(k) * 1140, 810, 1035, 315);
         txt_e_Values[k]->setReadOnly(true);
     }
     lx::nameRow(Label1->text(), txtNormalStressValues);

@@ -62,6 +62,7 @@ frmScreenDAS_DS::frmScreenDAS_DS()
     namespace S = lx::pictures::directShearScreen;
     PicILSetup = new lx::AssemblyView(this);
     PicILSetup->setGeometry(lx::twRect(120, 420, S::PicILSetup.width, S::PicILSetup.height));
+    lx::describePicture(PicILSetup, QStringLiteral("Direct shear box"), QString());
     PicILSetup->setAnimation(lx::assembly::directShearBox());
     pictureCaption(PicILSetup, QStringLiteral("Normal Load"), S::lblNormalLoad);
     pictureCaption(PicILSetup, QStringLiteral("LVDT measuring Vertical Displacement"), S::lblVerticalLVDT);

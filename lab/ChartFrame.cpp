@@ -103,20 +103,23 @@ ChartFrame::ChartFrame(const ChartFrameLayout& layout, QWidget* parent) : QWidge
     setGeometry(twips(layout.frame));
     picDraw = new PictureBox(this);
     picDraw->setBackColor(Qt::white);
+    picDraw->setAccessibleName(QStringLiteral("Plot area"));
     picDraw->setGeometry(twips(layout.surface));
-    for (int i = 0; i < 5; ++i) {
-        lblX[size_t(i)] = label(this, {layout.xTickLefts[size_t(i)], layout.xTickTop, layout.tickWidth, layout.tickHeight},
-                                Qt::AlignHCenter | Qt::AlignTop);
-        const double yWidth = layout.yTickWidth > 0 ? layout.yTickWidth : layout.tickWidth;
-        lblY[size_t(i)] = label(this, {layout.yTickLeft, layout.yTickTops[size_t(i)], yWidth, layout.tickHeight},
-                                Qt::AlignRight | Qt::AlignTop);
-    }
+    // Made in the order a screen reader reads them: the title, the vertical axis with its
+    // marks from the top down, then the horizontal one with its marks from the left.
     lblTitle = label(this, layout.title, Qt::AlignLeft | Qt::AlignTop);
     QFont bold = lblTitle->font();
     bold.setBold(true);
     lblTitle->setFont(bold);
     lblUnit = label(this, layout.unit, Qt::AlignRight | Qt::AlignTop);
+    const double yWidth = layout.yTickWidth > 0 ? layout.yTickWidth : layout.tickWidth;
+    for (int i = 4; i >= 0; --i)
+        lblY[size_t(i)] = label(this, {layout.yTickLeft, layout.yTickTops[size_t(i)], yWidth, layout.tickHeight},
+                                Qt::AlignRight | Qt::AlignTop);
     lblXAxisName = label(this, layout.xName, Qt::AlignHCenter | Qt::AlignTop);
+    for (int i = 0; i < 5; ++i)
+        lblX[size_t(i)] = label(this, {layout.xTickLefts[size_t(i)], layout.xTickTop, layout.tickWidth, layout.tickHeight},
+                                Qt::AlignHCenter | Qt::AlignTop);
     if (!layout.secondTitle.isEmpty()) {
         lblTitle2 = label(this, layout.secondTitle, Qt::AlignLeft | Qt::AlignTop);
         lblTitle2->setFont(bold);

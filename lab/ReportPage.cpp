@@ -71,29 +71,31 @@ QWidget* ReportPage::place(QWidget* control, double left, double top, double wid
 
 LegendTable ReportPage::addLegendTable(const LegendTableLayout& layout)
 {
+    // Made row by row, the order a screen reader reads them in: the heading with the lines,
+    // then each row's caption followed by its value in every column.
     LegendTable t;
     t.heading = addLabel(layout.heading, layout.headingLeft, layout.top, Style::Heading);
     const double captionWidth =
         layout.captionWidth > 0 ? layout.captionWidth : std::max(0.0, layout.firstColumnLeft - layout.captionLeft - 60);
-    for (const LegendTableLayout::Row& row : layout.rows)
+    const auto columnLeft = [&layout](int k) { return layout.firstColumnLeft + k * layout.columnStep; };
+    for (int k = 0; k < layout.columns; ++k) {
+        const double middle = columnLeft(k) + layout.columnWidth / 2;
+        t.lines.push_back(new LegendMark(this, {middle - layout.lineLength / 2, layout.lineTop},
+                                         {middle + layout.lineLength / 2, layout.lineTop}, layout.lineWidth));
+    }
+    t.values.assign(size_t(layout.columns), std::vector<QLabel*>(layout.rows.size(), nullptr));
+    for (size_t r = 0; r < layout.rows.size(); ++r) {
+        const LegendTableLayout::Row& row = layout.rows[r];
         t.captions.push_back(
             row.heading ? addLabel(row.caption, layout.headingLeft, row.top, Style::Heading)
                         : addLabel(row.caption, layout.captionLeft, row.top, Style::Body, captionWidth, layout.rowHeight));
-    for (int k = 0; k < layout.columns; ++k) {
-        const double left = layout.firstColumnLeft + k * layout.columnStep;
-        const double middle = left + layout.columnWidth / 2;
-        t.lines.push_back(new LegendMark(this, {middle - layout.lineLength / 2, layout.lineTop},
-                                         {middle + layout.lineLength / 2, layout.lineTop}, layout.lineWidth));
-        std::vector<QLabel*> column;
-        for (const LegendTableLayout::Row& row : layout.rows) {
-            QLabel* value = nullptr;
-            if (!row.heading) {
-                value = addLabel({}, left, row.top, Style::Body, layout.columnWidth, layout.rowHeight);
-                value->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-            }
-            column.push_back(value);
+        if (row.heading)
+            continue;
+        for (int k = 0; k < layout.columns; ++k) {
+            QLabel* value = addLabel({}, columnLeft(k), row.top, Style::Body, layout.columnWidth, layout.rowHeight);
+            value->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            t.values[size_t(k)][r] = value;
         }
-        t.values.push_back(std::move(column));
     }
     return t;
 }

@@ -22,6 +22,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+#include <numeric>
+
 namespace lx {
 
 QString ReferenceNumberText(float referenceNumber) { return SingleText(referenceNumber); }
@@ -121,6 +124,7 @@ SetupForm::SetupForm(SetupFormDesign design) : design_(std::move(design))
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(twRect(120, 120, 5900, 5350));
     Picture1->setBackColor(BgrColor(0x00C0FFFF));
+    describePicture(Picture1, QStringLiteral("Assembly of the apparatus"), QString());
     lblAssembly = twControl<QLabel>(Picture1, "lblAssembly", 0, design_.assemblyLabelTop, design_.assemblyLabelWidth, 375,
                                     QStringLiteral("Click anywhere to start assembly"));
     lblAssembly->setAlignment(Qt::AlignCenter);
@@ -158,6 +162,16 @@ SetupForm::SetupForm(SetupFormDesign design) : design_(std::move(design))
         lblParameter.push_back(label);
         txtParameter.push_back(box);
         ParamTexts << NotAvailable;
+    }
+    // A screen reader reads the boxes as the frame shows them, top down (the direct shear
+    // form shows its last two boxes first), each caption before its box.
+    std::vector<int> shownOrder(size_t(boxes), 0);
+    std::iota(shownOrder.begin(), shownOrder.end(), 0);
+    std::stable_sort(shownOrder.begin(), shownOrder.end(),
+                     [this](int a, int b) { return txtParameter[size_t(a)]->y() < txtParameter[size_t(b)]->y(); });
+    for (int i : shownOrder) {
+        lblParameter[size_t(i)]->raise();
+        txtParameter[size_t(i)]->raise();
     }
 
     cmdStart = twButton(this, QStringLiteral("Start"), QStringLiteral("Do Simulation"), design_.buttonLefts[0], design_.buttonTop,

@@ -86,6 +86,11 @@ frmQuizScoreSummary::frmQuizScoreSummary(QWidget* parent) : QWidget(parent)
             (*c.labels)[size_t(i)] = l;
         }
     }
+    // A screen reader reads the sheet in the order of its labels: row by row, as a student
+    // reads it, not column by column as it is built.
+    for (int i = 0; i <= Rows; ++i)
+        for (const Column& c : columns)
+            (*c.labels)[size_t(i)]->raise();
     divider(FirstRowTop + Rows * RowStep + 60);
     lblFinalScore = new QLabel(QStringLiteral("Final Score = 1000 / 1000"), this);
     lblFinalScore->setGeometry(twRect(4620, 8835, 2900, 330));

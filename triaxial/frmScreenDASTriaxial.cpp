@@ -52,6 +52,7 @@ frmScreenDASTriaxial::frmScreenDASTriaxial()
 {
     PicTesting = new lx::AssemblyView(this);
     PicTesting->setGeometry(lx::twRect(240, 480, 2610, 4410));
+    lx::describePicture(PicTesting, QStringLiteral("Triaxial apparatus"), QString());
     PicTesting->setAnimation(lx::assembly::triaxialApparatus());
 
     const lx::ChartFrameLayout layout = lx::ChartFrameLayout::replayScreen();

@@ -146,6 +146,7 @@ frmTriaxialICStage::frmTriaxialICStage()
     yTitle->setWordWrap(true);
     PicDraw = lx::twControl<lx::PictureBox>(this, "PicDraw", PlotLeft, PlotTop, PlotWidth + 15, PlotHeight + 15);
     PicDraw->setBackColor(Qt::white);
+    PicDraw->setAccessibleName(QStringLiteral("Consolidation Curve"));
     PicDraw->Scale(0, 0, ChartUnits * (PlotWidth + 15) / PlotWidth, ChartUnits * (PlotHeight + 15) / PlotHeight);
     for (int k = 0; k < 5; ++k) {
         lblUnitX[std::size_t(k)] =

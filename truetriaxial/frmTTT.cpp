@@ -63,6 +63,7 @@ frmTTT::frmTTT()
     // The assembly, left.
     picAssembly = lx::twControl<lx::PictureBox>(this, "picAssembly", 120, 300, 5800, 5985);
     picAssembly->setBackColor(AreaColor);
+    lx::describePicture(picAssembly, QStringLiteral("Assembly of the apparatus"), QString());
     imgTTT = lx::twControl<QLabel>(picAssembly, "imgTTT", lx::pictures::trueTriaxial::imgTTT.left,
                                    lx::pictures::trueTriaxial::imgTTT.top, lx::pictures::trueTriaxial::imgTTT.width,
                                    lx::pictures::trueTriaxial::imgTTT.height);
@@ -399,8 +400,14 @@ void frmTTT::cmdPrev_Click()
 
 void frmTTT::cmdSkip_Click()
 {
+    // Skip Slides goes once pressed; the keys go on to the soil list, the next thing to do,
+    // also while the slides run and the list is open already (Qt would pass them on to the
+    // box made after the button).
+    const bool keys = cmdSkip->hasFocus();
     show_.skip(choices());
     applyShow();
+    if (keys && cboParamOptions->isEnabled())
+        cboParamOptions->setFocus(Qt::OtherFocusReason);
 }
 
 void frmTTT::Timer1_Timer()

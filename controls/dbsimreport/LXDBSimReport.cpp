@@ -41,6 +41,7 @@ LXDBSimReport::LXDBSimReport(QWidget* parent)
 
     picLegend = addSurface(180, kLegendTop, 7455, kLegendHeight);
     picLegend->setObjectName(QStringLiteral("picLegend"));
+    picLegend->setAccessibleName(QStringLiteral("Legend"));
     addRule(kFailureRule, 120 + kShift, 7860 + kShift, 2);
     lblData = addLabel(QStringLiteral("Failure Conditions:"), 180 + kShift, kFailureHeadingTop, Style::Heading);
     lvwFailure = new ListView;

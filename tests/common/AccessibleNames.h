@@ -143,8 +143,10 @@ inline QString namingFaults(QWidget* form)
             if (hasMarkup(text))
                 faults << QStringLiteral("%1 carries markup: %2").arg(describeNode(node), text);
         auto* w = qobject_cast<QWidget*>(node->object());
-        // A picture shown is heard as an image: it says what it shows.
-        if (const auto* picture = qobject_cast<const QLabel*>(w); picture && !picture->pixmap().isNull() && name.isEmpty())
+        // A picture shown is heard as an image: it says what it shows, be it a label with a
+        // pixmap or a surface drawn on (an apparatus, a plot area, a legend).
+        const auto* pixmap = qobject_cast<const QLabel*>(w);
+        if (name.isEmpty() && ((pixmap && !pixmap->pixmap().isNull()) || (w && node->role() == QAccessible::Graphic)))
             faults << QStringLiteral("the picture %1 has no name").arg(nameOf(w));
         if (!w || !isBox(w) || !form->isAncestorOf(w))
             continue;

@@ -415,13 +415,25 @@ private slots:
         frmScreenDAS1D* shown = replayedScreen();
         QVERIFY(shown);
         frmScreenDAS1D& screen = *shown;
-        // The chart buttons move the stress chart between the two places.
+        // The chart buttons move the stress chart between the two places; a chart covered by
+        // another is hidden, not read to a screen reader as shown.
+        const auto chartsShown = [&screen] {
+            QStringList charts;
+            for (const lx::ChartFrame* f : {screen.picFrame1, screen.picFrame2, screen.PicFrame3})
+                if (f->isVisibleTo(&screen))
+                    charts << f->objectName();
+            return charts;
+        };
+        QVERIFY(screen.PicFrame3->isVisibleTo(&screen));
+        QCOMPARE(chartsShown(), (QStringList{QStringLiteral("picFrame2"), QStringLiteral("PicFrame3")}));
         QTest::mouseClick(screen.cmdeSv, Qt::LeftButton);
         QCOMPARE(screen.picFrame1->y(), lx::tw(frmScreenDAS1D::LowerSlotTop));
         QCOMPARE(screen.PicFrame3->y(), lx::tw(frmScreenDAS1D::UpperSlotTop));
+        QCOMPARE(chartsShown(), (QStringList{QStringLiteral("picFrame1"), QStringLiteral("PicFrame3")}));
         QTest::mouseClick(screen.cmdeLogsv, Qt::LeftButton);
         QCOMPARE(screen.picFrame1->y(), lx::tw(frmScreenDAS1D::UpperSlotTop));
         QCOMPARE(screen.picFrame2->y(), lx::tw(frmScreenDAS1D::LowerSlotTop));
+        QCOMPARE(chartsShown(), (QStringList{QStringLiteral("picFrame2"), QStringLiteral("PicFrame3")}));
     }
 
     void theIncrementalLoadingReport()

@@ -10,7 +10,9 @@
 #include "platform/Database.h"
 #include "platform/FormRegistry.h"
 
+#include <QAccessible>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QCoreApplication>
 #include "lab/LegendMark.h"
 #include <QLabel>
@@ -72,6 +74,20 @@ TEST_F(DSStudyDialogTest, ListsFourSandsAndFillsTheBoxesOfTheChosenOne)
     EXPECT_FALSE(d.cmdCreate->isEnabled());
     EXPECT_EQ(d.cmdCreate_Click(), nullptr);
     ASSERT_EQ(scripted.messages->msgBoxCalls.size(), 2u);
+}
+
+// A screen reader reads the frame as it is shown, row by row: a caption, then its three boxes.
+TEST_F(DSStudyDialogTest, TheBoxesAreReadRowByRow)
+{
+    dlgDSParamStudy& d = Registry::get();
+    QStringList read;
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(d.fraParameters);
+    for (int k = 0; k < frame->childCount(); ++k)
+        read << frame->child(k)->text(QAccessible::Name);
+    EXPECT_EQ(read, (QStringList{QStringLiteral("Normal Stress (kPa):"), QStringLiteral("Normal Stress (kPa) 1"),
+                                 QStringLiteral("Normal Stress (kPa) 2"), QStringLiteral("Normal Stress (kPa) 3"),
+                                 QStringLiteral("Void Ratio (e):"), QStringLiteral("Void Ratio (e) 1"),
+                                 QStringLiteral("Void Ratio (e) 2"), QStringLiteral("Void Ratio (e) 3")}));
 }
 
 TEST_F(DSStudyDialogTest, AReportDrawsEachTestInItsColourWithItsLegendColumn)

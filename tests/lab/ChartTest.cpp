@@ -205,6 +205,28 @@ TEST(ChartFrame, SurfaceAndCaptionsOfTheReplayScreen)
     EXPECT_TRUE(frame.lblY[0]->text().isEmpty());
 }
 
+// A screen reader reads a chart's captions in the order they were made: the title, the
+// vertical axis from the top down, then the horizontal axis from the left, never the
+// marks of the two axes in turn.
+TEST(ChartFrame, CaptionsAreReadAxisByAxis)
+{
+    lx::ChartFrame frame(lx::ChartFrameLayout::replayScreen());
+    frame.lblTitle->setText(QStringLiteral("e - log σ'v"));
+    frame.setUnit(QStringLiteral("Void Ratio, e"));
+    frame.lblXAxisName->setText(QStringLiteral("Vertical Stress, σ'v (kPa)"));
+    frame.setCaptions({QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("1000"), QStringLiteral("10000")},
+                      {QStringLiteral("0.4"), QStringLiteral("0.8"), QStringLiteral("1.2"), QStringLiteral("1.6"),
+                       QStringLiteral("2")});
+    QStringList read;
+    for (const QLabel* l : frame.findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (!l->text().isEmpty())
+            read << l->text();
+    EXPECT_EQ(read, (QStringList{QStringLiteral("e - log σ'v"), QStringLiteral("Void Ratio, e"), QStringLiteral("2"),
+                                 QStringLiteral("1.6"), QStringLiteral("1.2"), QStringLiteral("0.8"), QStringLiteral("0.4"),
+                                 QStringLiteral("Vertical Stress, σ'v (kPa)"), QStringLiteral("10"), QStringLiteral("100"),
+                                 QStringLiteral("1000"), QStringLiteral("10000")}));
+}
+
 // The report pages' chart: every caption inside the frame and clear of the surface, so
 // that nothing below the frame (the study report's legend) is covered.
 TEST(ChartFrame, ReportPageCaptionsStayInsideTheFrame)

@@ -191,6 +191,18 @@ TEST(ReportPageLegend, AColumnPerCurveUnderItsLegendLine)
         table.clearColumn(1);
         EXPECT_FALSE(table.lines[1]->isVisible());
         EXPECT_TRUE(table.values[1][0]->text().isEmpty());
+        // A screen reader reads the page in the order of its labels: row by row, each caption
+        // before its values, as the table is read on paper.
+        table.setColumn(0, lx::QBColor(9), {QStringLiteral("a0"), QStringLiteral("b0")});
+        table.setColumn(1, lx::QBColor(12), {QStringLiteral("a1"), QStringLiteral("b1")});
+        QStringList read;
+        for (const QLabel* l : page.findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (!l->text().isEmpty())
+                read << l->text();
+        EXPECT_EQ(read.mid(0, 7),
+                  (QStringList{QStringLiteral("Legend;"), c.layout.rows[0].caption, QStringLiteral("a0"), QStringLiteral("a1"),
+                               c.layout.rows[1].caption, QStringLiteral("b0"), QStringLiteral("b1")}))
+            << c.what;
     }
 }
 

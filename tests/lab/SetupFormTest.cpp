@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QAccessible>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -239,6 +240,27 @@ TEST_F(SetupFormTest, TheListShowsItsPromptAndCannotBeTypedInto)
     f.cmdStart->setEnabled(true);
     f.cmdStart->click();
     EXPECT_TRUE(f.started.isEmpty());
+}
+
+// A screen reader walks the frame in the order of its controls: the boxes as the frame shows
+// them, top down, whatever their numbers (the direct shear form shows its last two first).
+TEST_F(SetupFormTest, TheBoxesAreReadTopDownEachAfterItsCaption)
+{
+    SetupFormDesign d = design();
+    d.boxTops = {2225, 2685, 3145, 3605, 4065, 1280, 1750};
+    TestSetupForm f(std::move(d));
+    QStringList read;
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(f.fraSoilInfo);
+    for (int k = 0; k < frame->childCount(); ++k) {
+        QAccessibleInterface* c = frame->child(k);
+        auto* w = qobject_cast<QWidget*>(c->object());
+        if (w && w->isVisibleTo(&f) && (c->role() == QAccessible::StaticText || c->role() == QAccessible::EditableText))
+            read << c->text(QAccessible::Name);
+    }
+    EXPECT_EQ(read, (QStringList{QStringLiteral("Test on"), QStringLiteral("F:"), QStringLiteral("F:"), QStringLiteral("G:"),
+                                 QStringLiteral("G:"), QStringLiteral("A:"), QStringLiteral("A:"), QStringLiteral("B:"),
+                                 QStringLiteral("B:"), QStringLiteral("C:"), QStringLiteral("C:"), QStringLiteral("E:"),
+                                 QStringLiteral("E:")}));
 }
 
 TEST_F(SetupFormTest, AClickIntoThePictureAssemblesAndAChoiceEnablesStartOnceItIsOver)

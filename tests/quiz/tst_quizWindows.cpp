@@ -737,6 +737,32 @@ private slots:
         QCOMPARE(valueOf(QStringLiteral("SELECT TotalMaxScore FROM UserInfo")).toInt(), 21);
     }
 
+    // A screen reader walking the sheet hears the headings, then each quiz's row whole.
+    void scoreSheetIsReadRowByRow()
+    {
+        world->openStudentFile();
+        frmQuizScoreSummary sheet;
+        QVERIFY(sheet.Form_Load());
+        QStringList heard;
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(&sheet);
+        for (int k = 0; k < i->childCount(); ++k)
+            if (QAccessibleInterface* c = i->child(k); c && c->role() == QAccessible::StaticText)
+                heard << c->text(QAccessible::Name);
+        const auto at = heard.indexOf(QStringLiteral("Quiz ID"));
+        QVERIFY(at >= 0);
+        QCOMPARE(heard.mid(at, 12),
+                 (QStringList{QStringLiteral("Quiz ID"), QStringLiteral("Quiz Description"), QStringLiteral("Asked Questions"),
+                              QStringLiteral("Attempted Questions"), QStringLiteral("Correct Answers"),
+                              QStringLiteral("Quiz Score"), QStringLiteral("100"), QStringLiteral("Loamix initial warmup quiz"),
+                              sheet.lblAsked[1]->text(), sheet.lblAttempted[1]->text(), sheet.lblCorrect[1]->text(),
+                              sheet.lblScore[1]->text()}));
+        const auto row211 = heard.indexOf(QStringLiteral("211"));
+        QVERIFY(row211 > at);
+        QCOMPARE(heard.mid(row211 + 1, 5),
+                 (QStringList{QStringLiteral("Simulating IC stage of Triaxial test"), sheet.lblAsked[6]->text(),
+                              sheet.lblAttempted[6]->text(), sheet.lblCorrect[6]->text(), QStringLiteral(" .8 / 1")}));
+    }
+
     void scoreSheetOfAFileThatCannotBeWritten()
     {
         world->openStudentFile();

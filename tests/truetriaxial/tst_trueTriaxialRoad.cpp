@@ -434,6 +434,24 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), setup->cboParamOptions);
         QTest::mouseClick(setup->cmdCancel, Qt::LeftButton);
         lx::testing::drain();
+        // Skipped while the slides run, the soil list open already: the same.
+        {
+            dlgTTT_HCT* opened = form<dlgTTT_HCT>();
+            QVERIFY(opened);
+            QTest::mouseClick(opened->cmdTesting, Qt::LeftButton);
+        }
+        setup = form<frmTTT>();
+        QVERIFY(setup);
+        setup->lblMask_Click();
+        setup->cmdNext_Click();
+        QVERIFY(setup->cboParamOptions->isEnabled());
+        setup->cmdSkip->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(setup->cmdSkip, Qt::Key_Return);
+        lx::testing::drain();
+        QVERIFY(!setup->cmdSkip->isVisible());
+        QCOMPARE(QApplication::focusWidget(), setup->cboParamOptions);
+        QTest::mouseClick(setup->cmdCancel, Qt::LeftButton);
+        lx::testing::drain();
 
         frmScreenDASTTT* screen =
             replayedScreen(0, QStringLiteral("San Francisco Bay Mud"), QStringLiteral("0"), QStringLiteral("0.25"));

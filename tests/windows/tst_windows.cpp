@@ -267,6 +267,8 @@ private:
             if (!screen->StartTest(QStringLiteral("CIDC Sand"), QStringLiteral("Ottawa sand"), SandCIDCConnection,
                                    rs.Fields(0).toText(), {}))
                 return {};
+            // Shown as its opener shows it: a screen reader meets only a window shown.
+            lx::ShowAsChild(screen, true);
             return {screen, screen->cmdHelp};
         }
         if (kind == u"isotropic consolidation record") {
