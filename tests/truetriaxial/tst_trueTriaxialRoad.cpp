@@ -419,6 +419,16 @@ private slots:
             QWidget* focus = QApplication::focusWidget();
             return w && focus && w->isAncestorOf(focus) && lx::testing::reachable(w).contains(focus);
         };
+        // Skip Slides by Enter hides it and leaves the focus on the soil list; then the form closes.
+        const auto skipByEnterAndCancel = [](frmTTT* setup) {
+            setup->cmdSkip->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(setup->cmdSkip, Qt::Key_Return);
+            lx::testing::drain();
+            QVERIFY(!setup->cmdSkip->isVisible());
+            QCOMPARE(QApplication::focusWidget(), setup->cboParamOptions);
+            QTest::mouseClick(setup->cmdCancel, Qt::LeftButton);
+            lx::testing::drain();
+        };
         {
             dlgTTT_HCT* opened = lx::testing::roads::trueTriaxialEntry(*main, 0);
             QVERIFY(opened);
@@ -427,13 +437,9 @@ private slots:
         frmTTT* setup = form<frmTTT>();
         QVERIFY(focusIn(setup));
         QVERIFY(!setup->cboParamOptions->isEnabled());
-        setup->cmdSkip->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(setup->cmdSkip, Qt::Key_Return);
-        lx::testing::drain();
-        QVERIFY(!setup->cmdSkip->isVisible());
-        QCOMPARE(QApplication::focusWidget(), setup->cboParamOptions);
-        QTest::mouseClick(setup->cmdCancel, Qt::LeftButton);
-        lx::testing::drain();
+        skipByEnterAndCancel(setup);
+        if (QTest::currentTestFailed())
+            return;
         // Skipped while the slides run, the soil list open already: the same.
         {
             dlgTTT_HCT* opened = form<dlgTTT_HCT>();
@@ -445,13 +451,9 @@ private slots:
         setup->lblMask_Click();
         setup->cmdNext_Click();
         QVERIFY(setup->cboParamOptions->isEnabled());
-        setup->cmdSkip->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(setup->cmdSkip, Qt::Key_Return);
-        lx::testing::drain();
-        QVERIFY(!setup->cmdSkip->isVisible());
-        QCOMPARE(QApplication::focusWidget(), setup->cboParamOptions);
-        QTest::mouseClick(setup->cmdCancel, Qt::LeftButton);
-        lx::testing::drain();
+        skipByEnterAndCancel(setup);
+        if (QTest::currentTestFailed())
+            return;
 
         frmScreenDASTTT* screen =
             replayedScreen(0, QStringLiteral("San Francisco Bay Mud"), QStringLiteral("0"), QStringLiteral("0.25"));
