@@ -107,7 +107,7 @@ frmDirectShearReport* dlgDSParamStudy::cmdCreate_Click()
     frmDirectShearReport* report =
         frmDirectShearReport::Open(CboParOption->currentText(), study_.texts(), study_.points(), study_.curveCounts());
     if (report)
-        ending.reportMade();
+        ending.markReportMade();
     return report;
 }
 

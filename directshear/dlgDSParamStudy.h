@@ -33,7 +33,7 @@ public:
     void cmdHelp_Click();
 
     const directshear::ParamStudy& study() const { return study_; }
-    bool reportCreated() const { return ending.reportCreated(); }
+    bool reportMade() const { return ending.reportMade(); }
 
     QComboBox* CboParOption;
     QGroupBox* fraParameters;

@@ -19,7 +19,7 @@ bool StudyClose::end(Connection& connection)
 void StudyClose::close(QWidget& dialog, Connection& connection)
 {
     // The credit itself does nothing without a quiz file.
-    if (end(connection) && made)
+    if (end(connection) && reportMade_)
         CreditOnClose(dialog, activity);
 }
 

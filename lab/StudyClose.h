@@ -20,9 +20,9 @@ public:
     StudyClose(Activity activity, std::function<void()> forget) : activity(activity), forget(std::move(forget)) {}
 
     // A new study in the same dialog: no report yet.
-    void reset() { made = false; }
-    void reportMade() { made = true; }
-    bool reportCreated() const { return made; }
+    void reset() { reportMade_ = false; }
+    void markReportMade() { reportMade_ = true; }
+    bool reportMade() const { return reportMade_; }
 
     // The dialog's window closes: the ending, the credit due given once the dialog is
     // hidden. Later calls do nothing.
@@ -36,7 +36,7 @@ private:
 
     Activity activity;
     std::function<void()> forget;
-    bool made = false;
+    bool reportMade_ = false;
     bool closed = false;
 };
 

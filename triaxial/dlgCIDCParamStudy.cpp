@@ -162,7 +162,7 @@ lx::frmStudyReport* dlgCIDCParamStudy::cmdCreate_Click()
         },
         basGlobal::AppTitle);
     if (shown)
-        ending.reportMade();
+        ending.markReportMade();
     return shown;
 }
 

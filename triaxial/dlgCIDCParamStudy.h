@@ -43,7 +43,7 @@ public:
     void cmdHelp_Click();
 
     const paramstudy::ParamStudy& study() const { return *study_; }
-    bool reportCreated() const { return ending.reportCreated(); }
+    bool reportMade() const { return ending.reportMade(); }
     const QString& connectionString() const { return connectionString_; }
 
     QLabel* lblParameters;

@@ -154,7 +154,7 @@ frmTTTReport* dlgTTT_HCT_param::cmdCreate_Click()
 {
     frmTTTReport* report = frmTTTReport::Open(count_, titles_);
     if (report)
-        ending.reportMade();
+        ending.markReportMade();
     return report;
 }
 

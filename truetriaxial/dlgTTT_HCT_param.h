@@ -41,7 +41,7 @@ public:
     // 0 the report's title, 1 to 7 the TestIDs of the listed values in box order.
     const QStringList& StudyTitles() const { return titles_; }
     int testCount() const { return count_; }
-    bool reportMade() const { return ending.reportCreated(); }
+    bool reportMade() const { return ending.reportMade(); }
 
     QLabel* lblParameters;
     QGroupBox* fraParameters;

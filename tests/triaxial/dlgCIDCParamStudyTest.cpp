@@ -153,7 +153,7 @@ TEST_F(StudyDialogTest, CreateReportOpensAStudyReportOfTheListedTests)
     EXPECT_EQ(r->ctlLXParamReport->testCount(), 4);
     EXPECT_EQ(r->ctlLXParamReport->lblLegend[0], " 100");
     EXPECT_EQ(r->ctlLXParamReport->txtTitle->text(), "Effect of Confining Pressure on Shear Behavior of Ottawa sand");
-    EXPECT_TRUE(d.reportCreated());
+    EXPECT_TRUE(d.reportMade());
     EXPECT_TRUE(scripted.messages->msgBoxCalls.empty());
 }
 
@@ -168,7 +168,7 @@ TEST_F(StudyDialogTest, AStudyWithoutTestsRefusesToReport)
     EXPECT_FALSE(d.cmdCreate_Click());
     ASSERT_EQ(scripted.messages->msgBoxCalls.size(), 2u);
     EXPECT_TRUE(scripted.messages->msgBoxCalls[1].text.contains("No stored test of Toyoura sand"));
-    EXPECT_FALSE(d.reportCreated());
+    EXPECT_FALSE(d.reportMade());
 }
 
 TEST_F(StudyDialogTest, ClosingCreditsTheStudyOnlyAfterAReportWithAQuizFileOpen)
