@@ -1,7 +1,8 @@
 #pragma once
 // Help topics: pages of the installed Help folder, shown in the program's own help window.
-// A topic is a path inside the help file as the caller writes it ("html\Overview.htm",
-// "/html/Login.htm", "html/Page.htm#part"). Kinds 1 and 2 both name the one help file.
+// A topic is a path inside the help file, written "html/Page.htm" or "html/Page.htm#part" by
+// the program's windows; a '\' for '/' and a leading '/' are read as well. Kinds 1 and 2
+// both name the one help file.
 #include "basGlobal.h"
 
 #include <QString>

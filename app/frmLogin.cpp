@@ -125,7 +125,7 @@ void frmLogin::cmdCancel_Click()
     done(QDialog::Rejected);
 }
 
-void frmLogin::cmdHelp_Click() { ShowHelpTopicQuiet(2, QStringLiteral("/html/Login.htm")); }
+void frmLogin::cmdHelp_Click() { ShowHelpTopicQuiet(2, QStringLiteral("html/Login.htm")); }
 
 int frmLogin::exec()
 {

@@ -403,7 +403,7 @@ void frmQuiz::lblClearSelection_Click()
     }
 }
 
-void frmQuiz::lblReadTopic_Click() { ShowHelpTopic(2, QStringLiteral("html\\") + topic(current_ - 1).trimmed()); }
+void frmQuiz::lblReadTopic_Click() { ShowHelpTopic(2, QStringLiteral("html/") + topic(current_ - 1).trimmed()); }
 
 namespace {
 // The calculator the button started last (0: none), for every quiz window of the program.

@@ -297,7 +297,7 @@ void frmTriaxialICStage::cmdDone_Click()
     lx::ActivityCredit(lx::activities::TriaxialConsolidation, grade);
 }
 
-void frmTriaxialICStage::cmdHelp_Click() { ShowHelpTopic(1, QStringLiteral("html\\TriaxialTestComputation.htm")); }
+void frmTriaxialICStage::cmdHelp_Click() { ShowHelpTopic(1, QStringLiteral("html/TriaxialTestComputation.htm")); }
 
 void frmTriaxialICStage::closeMe()
 {

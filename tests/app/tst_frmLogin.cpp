@@ -232,7 +232,7 @@ private slots:
         frmLogin w;
         QTest::mouseClick(w.cmdHelp, Qt::LeftButton);
         QCOMPARE(scripted->help->shown.size(), size_t(1));
-        QCOMPARE(scripted->help->shown[0].topic, QStringLiteral("/html/Login.htm"));
+        QCOMPARE(scripted->help->shown[0].topic, QStringLiteral("html/Login.htm"));
         QCOMPARE(QDir(scripted->help->shown[0].folder).dirName(), QStringLiteral("Help"));
     }
 

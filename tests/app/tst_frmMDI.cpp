@@ -856,7 +856,7 @@ private slots:
     {
         main->mnuHelpTopics->trigger();
         QCOMPARE(s->help->shown.size(), size_t(1));
-        QCOMPARE(s->help->shown[0].topic, QStringLiteral("html\\LoamixOverview.htm"));
+        QCOMPARE(s->help->shown[0].topic, QStringLiteral("html/LoamixOverview.htm"));
 
         main->mnuViewWebBrowser->trigger();
         QCOMPARE(s->messages->msgBoxCalls.size(), size_t(1));

@@ -84,31 +84,31 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("topic");
         const std::pair<const char*, const char*> rows[] = {
-            {"mnuUnconfined", "html\\LabTests_TestTypeTriaxial_UC.htm"},
-            {"mnuDrained", "html\\LabTests_TestTypeTriaxial_CD.htm"},
-            {"mnuUndrained", "html\\LabTests_TestTypeTriaxial_CUnUU.htm"},
-            {"mnuSoilDirectShear", "html\\LabTests_TestTypeDS.htm"},
-            {"mnuIncremental", "html\\LabTests_TestTypeConsol_IL.htm"},
-            {"mnuConstantRate", "html\\LabTests_TestTypeConsol_CRS.htm"},
-            {"mnuTriaxialCell", "html\\LabTests_Triaxial.htm"},
-            {"mnuAppDirectShear", "html\\DirectShearTest.htm"},
-            {"mnuAppConsolidation", "html\\1DConsolidationTest.htm"},
-            {"mnuBlock", "html\\SamplesUndisturbedBlock.htm"},
-            {"mnuShelbyTube", "html\\SamplesUndisturbedShelby.htm"},
-            {"mnuAirPluviation", "html\\SpecimenPreparationAir.htm"},
-            {"mnuMoistTamped", "html\\SpecimenPreparationMoist.htm"},
-            {"mnuWetPluviation", "html\\SpecimenPreparationWet.htm"},
-            {"mnuLoadStress", "html\\SensorsLoadStress.htm"},
-            {"mnuPorePressure", "html\\SensorsPressure.htm"},
-            {"mnuDisplacement", "html\\SensorsDisplacement.htm"},
-            {"mnuDynamic", "html\\SensorsDynamic.htm"},
-            {"mnuSeating", "html\\ErrorsSeating.htm"},
-            {"mnuCalibration", "html\\ErrorsCalibration.htm"},
-            {"mnuConfinement", "html\\ErrorsMembraneConf.htm"},
-            {"mnuPenetration", "html\\ErrorsMembranePenetration.htm"},
-            {"mnuCompliance", "html\\ErrorsMembraneCompliance.htm"},
-            {"mnuLubricated", "html\\ErrorsPlattensLubrication.htm"},
-            {"mnuNonlubricated", "html\\ErrorsPlattensNonLubrication.htm"},
+            {"mnuUnconfined", "html/LabTests_TestTypeTriaxial_UC.htm"},
+            {"mnuDrained", "html/LabTests_TestTypeTriaxial_CD.htm"},
+            {"mnuUndrained", "html/LabTests_TestTypeTriaxial_CUnUU.htm"},
+            {"mnuSoilDirectShear", "html/LabTests_TestTypeDS.htm"},
+            {"mnuIncremental", "html/LabTests_TestTypeConsol_IL.htm"},
+            {"mnuConstantRate", "html/LabTests_TestTypeConsol_CRS.htm"},
+            {"mnuTriaxialCell", "html/LabTests_Triaxial.htm"},
+            {"mnuAppDirectShear", "html/DirectShearTest.htm"},
+            {"mnuAppConsolidation", "html/1DConsolidationTest.htm"},
+            {"mnuBlock", "html/SamplesUndisturbedBlock.htm"},
+            {"mnuShelbyTube", "html/SamplesUndisturbedShelby.htm"},
+            {"mnuAirPluviation", "html/SpecimenPreparationAir.htm"},
+            {"mnuMoistTamped", "html/SpecimenPreparationMoist.htm"},
+            {"mnuWetPluviation", "html/SpecimenPreparationWet.htm"},
+            {"mnuLoadStress", "html/SensorsLoadStress.htm"},
+            {"mnuPorePressure", "html/SensorsPressure.htm"},
+            {"mnuDisplacement", "html/SensorsDisplacement.htm"},
+            {"mnuDynamic", "html/SensorsDynamic.htm"},
+            {"mnuSeating", "html/ErrorsSeating.htm"},
+            {"mnuCalibration", "html/ErrorsCalibration.htm"},
+            {"mnuConfinement", "html/ErrorsMembraneConf.htm"},
+            {"mnuPenetration", "html/ErrorsMembranePenetration.htm"},
+            {"mnuCompliance", "html/ErrorsMembraneCompliance.htm"},
+            {"mnuLubricated", "html/ErrorsPlattensLubrication.htm"},
+            {"mnuNonlubricated", "html/ErrorsPlattensNonLubrication.htm"},
         };
         for (const auto& [item, topic] : rows)
             QTest::newRow(item) << QString::fromLatin1(item) << QString::fromLatin1(topic);
@@ -159,7 +159,7 @@ private slots:
         main.mnuSeating->trigger();
         main.mnuSeating->trigger();
         QCOMPARE(s.help->shown.size(), size_t(2));
-        QCOMPARE(s.help->shown[1].topic, QStringLiteral("html\\ErrorsSeating.htm"));
+        QCOMPARE(s.help->shown[1].topic, QStringLiteral("html/ErrorsSeating.htm"));
     }
 };
 

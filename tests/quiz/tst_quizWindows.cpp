@@ -364,7 +364,7 @@ private slots:
         QTest::mouseClick(w->lblClearSelection, Qt::LeftButton); // question 3 left blank
         QVERIFY(!w->OptAns[1][2]->isChecked());
         QTest::mouseClick(w->lblReadTopic, Qt::LeftButton);
-        QCOMPARE(scripted->help->shown.back().topic, QStringLiteral("html\\Topic2.htm"));
+        QCOMPARE(scripted->help->shown.back().topic, QStringLiteral("html/Topic2.htm"));
 
         scripted->messages->msgsAnswers = {1}; // Review
         QTest::mouseClick(w->lblDone, Qt::LeftButton);
