@@ -72,8 +72,8 @@ ReplayScreen::ReplayScreen(const ReplayScreenDesign& d)
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 }
 
-// The program's end closes every window, which credits the run: a window deleted without a
-// close gives no credit (and shows no box).
+// Stops the replay's timer. It gives no credit and shows no box: only a close does, the
+// program's end included (closeEvent).
 ReplayScreen::~ReplayScreen() { Timer1->stop(); }
 
 void ReplayScreen::setPointOutputs(PointOutputs outputs)

@@ -82,14 +82,6 @@ QString ListView::lineKey(int line) const
     return item ? item->data(0, Qt::UserRole).toString() : QString();
 }
 
-int ListView::lineIndex(const QString& key) const
-{
-    for (int i = 0; i < topLevelItemCount(); ++i)
-        if (lineKey(i) == key)
-            return i;
-    return -1;
-}
-
 void ListView::ensureLineVisible(int line)
 {
     if (QTreeWidgetItem* item = topLevelItem(line))
