@@ -274,8 +274,9 @@ TEST(SoilGroupSymbols, TheChartDecidesByTheALineTheFiftyPerCentLimitAndTheCLMLBa
 
 // Every clay and silt of every database gives in its soil description the one group symbol its
 // stored limits plot as and the plasticity word of that symbol, "low plasticity" below a liquid
-// limit of 50 and "high plasticity" from 50 (no intermediate band), each once; its limits lie
-// below the U-line PI = 0.9 (LL - 8), the upper limit of natural soils.
+// limit of 50 and "high plasticity" from 50 (no intermediate band), each once; where the symbol
+// follows "clay of" or "silt of" a plasticity, the noun is the symbol's own (C clay, M silt);
+// its limits lie below the U-line PI = 0.9 (LL - 8), the upper limit of natural soils.
 TEST(SoilGroupSymbols, EveryClayAndSiltGivesTheSymbolAndPlasticityWordOfItsStoredLimits)
 {
     const char* const files[] = {"Database/LX1DConsolidation.lxr", "Database/LXClayCIUCnCIDCnUUC.lxr", "Database/LXClayTTT.lxr",
@@ -283,7 +284,9 @@ TEST(SoilGroupSymbols, EveryClayAndSiltGivesTheSymbolAndPlasticityWordOfItsStore
     static const QRegularExpression symbol(QStringLiteral("\\b(?:CL-ML|[CMO][LH]|Pt)\\b"));
     // The clause before "plasticity" (from the last comma or bracket); its word follows the last "of".
     static const QRegularExpression plasticity(QStringLiteral("([^,()]*)plasticity\\b")), leadingOf(QStringLiteral("^of "));
-    int checked = 0;
+    static const QRegularExpression named(QStringLiteral("\\b(clay|silt) of (?:low|high) plasticity \\(([CM])[LH]\\)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    int checked = 0, nouns = 0;
     for (const char* file : files) {
         SCOPED_TRACE(file);
         Connection db;
@@ -306,10 +309,16 @@ TEST(SoilGroupSymbols, EveryClayAndSiltGivesTheSymbolAndPlasticityWordOfItsStore
             }
             EXPECT_EQ(symbols.join(u" + ").toStdString(), chartSymbol(liquidLimit, plasticityIndex)) << "one symbol";
             EXPECT_EQ(words.join(u" + ").toStdString(), liquidLimit < 50 ? "low" : "high") << "one plasticity word";
+            for (const QRegularExpressionMatch& m : named.globalMatch(description)) {
+                EXPECT_EQ(m.captured(1).toLower().toStdString(), m.captured(2) == u"C" ? "clay" : "silt")
+                    << "a " << m.captured(2).toStdString() << " symbol is said in its own words";
+                ++nouns;
+            }
             ++checked;
         }
     }
     EXPECT_EQ(checked, 24) << "ten consolidation soils, ten triaxial clays, the cube's and three hollow-cylinder clays";
+    EXPECT_GE(nouns, 6) << "the descriptions that name the soil by its group's words";
 }
 
 // ---------------------------------------------------------------- direct shear

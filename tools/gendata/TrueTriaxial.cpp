@@ -62,7 +62,7 @@ const Clay cubeClay = {"San Francisco Bay Mud",
                        100,
                        100,
                        "Cube trimmed from a block K0-consolidated from slurry",
-                       "Marine clay of high plasticity (MH), normally consolidated"};
+                       "Marine silt of high plasticity (MH), normally consolidated"};
 
 const Clay hollowClays[] = {
     {"Kaolin Clay", 1000, "KC", 58, 28, 39, 0.05, 275, 23.5, 0.78, 3.2, 0.08, 100, 60, 200,
