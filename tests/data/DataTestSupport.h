@@ -56,10 +56,10 @@ inline QString pageText(const char* page)
     return document.toPlainText().simplified();
 }
 
-// The rows of a table of an installed help page, found by its id: the text of each row's first
-// cell, and the texts of its other cells. Header rows (<th>) are left out; an empty map means
-// that the page or the table is missing.
-inline std::map<QString, QStringList> pageTableCells(const char* page, const char* id)
+// The rows of a table of an installed help page, found by its id, in the page's order: the texts
+// of each row's cells. Header rows (<th>) are left out; no rows means that the page or the table
+// is missing.
+inline std::vector<QStringList> pageTableRows(const char* page, const char* id)
 {
     const QString html = pageHtml(page);
     const qsizetype start = html.indexOf(QStringLiteral("<table id=\"%1\"").arg(QString::fromLatin1(id)));
@@ -68,11 +68,21 @@ inline std::map<QString, QStringList> pageTableCells(const char* page, const cha
         return {};
     static const QRegularExpression row(QStringLiteral("<tr>((?:<td>[^<]*</td>)+)</tr>"));
     static const QRegularExpression cell(QStringLiteral("<td>([^<]*)</td>"));
-    std::map<QString, QStringList> table;
+    std::vector<QStringList> rows;
     for (const QRegularExpressionMatch& r : row.globalMatch(html.mid(start, end - start))) {
         QStringList cells;
         for (const QRegularExpressionMatch& c : cell.globalMatch(r.captured(1)))
             cells << c.captured(1);
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+// The same rows by the text of their first cell, each with the texts of its other cells.
+inline std::map<QString, QStringList> pageTableCells(const char* page, const char* id)
+{
+    std::map<QString, QStringList> table;
+    for (QStringList cells : pageTableRows(page, id)) {
         const QString first = cells.takeFirst();
         table[first] = cells;
     }

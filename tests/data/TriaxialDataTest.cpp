@@ -479,7 +479,21 @@ const std::vector<Granular>& granular()
 // excess pore pressure of a test run at back pressure u_b cannot fall below -(u_b + 100).
 double cavitationLimit(double backPressure) { return -(backPressure + 100); }
 
-double stateParameter(const Granular& g, double e, double p) { return e - (g.eG - g.lambdaC * std::pow(p / 101.325, g.xi)); }
+double criticalVoidRatio(const Granular& g, double p) { return g.eG - g.lambdaC * std::pow(p / 101.325, g.xi); }
+
+double stateParameter(const Granular& g, double e, double p) { return e - criticalVoidRatio(g, p); }
+
+// The void ratio of a specimen formed at e after isotropic consolidation to sigma3' (data/README.md:
+// eps_v = c_iso (sigma3'/p_a)^xi, c_iso = 0.003), and its state parameter there, at the start of shear.
+double consolidatedVoidRatio(const Granular& g, double eFormed, double sigma3)
+{
+    return eFormed - (1 + eFormed) * 0.003 * std::pow(sigma3 / 101.325, g.xi);
+}
+
+double stateAtShear(const Granular& g, double eFormed, double sigma3)
+{
+    return stateParameter(g, consolidatedVoidRatio(g, eFormed, sigma3), sigma3);
+}
 
 double peakFrictionAngle(const std::vector<Point>& pts, double sigma3)
 {
@@ -544,40 +558,48 @@ TEST(Physics, DrainedSandsAndGravelsPeakInTheirRangeDenseOnesDilateAndSoftenAndP
     }
 }
 
+// Every stored undrained sand test with its soil.
+std::vector<std::pair<const Granular*, InfoRow>> undrainedSandTests()
+{
+    std::vector<std::pair<const Granular*, InfoRow>> tests;
+    for (const Granular& g : granular())
+        if (g.file == File::SandCIUC)
+            for (InfoRow& r :
+                 infoRows(File::SandCIUC, QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber =") + refText(g.ref)))
+                tests.emplace_back(&g, std::move(r));
+    return tests;
+}
+
 TEST(Physics, UndrainedDenseSandsLosePorePressureAndGainStrengthWhileLooseOnesContract)
 {
     int dense = 0, flowing = 0;
-    for (const Granular& g : granular()) {
-        if (g.file != File::SandCIUC)
-            continue;
-        for (const InfoRow& r :
-             infoRows(File::SandCIUC, QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber =") + refText(g.ref))) {
-            SCOPED_TRACE(r.id.toStdString());
-            const double e = r.fields[7].toDouble(), s3 = r.fields[8].toDouble();
-            const auto pts = points(File::SandCIUC, r.id);
-            double uMax = 0, qMax = 0;
-            size_t iu = 0;
-            for (size_t i = 0; i < pts.size(); ++i) {
-                if (pts[i].u > uMax) {
-                    uMax = pts[i].u;
-                    iu = i;
-                }
-                qMax = std::max(qMax, pts[i].q);
+    for (const auto& [soil, r] : undrainedSandTests()) {
+        const Granular& g = *soil;
+        SCOPED_TRACE(r.id.toStdString());
+        const double e = r.fields[7].toDouble(), s3 = r.fields[8].toDouble();
+        const auto pts = points(File::SandCIUC, r.id);
+        double uMax = 0, qMax = 0;
+        size_t iu = 0;
+        for (size_t i = 0; i < pts.size(); ++i) {
+            if (pts[i].u > uMax) {
+                uMax = pts[i].u;
+                iu = i;
             }
-            EXPECT_GT(uMax, 0.0) << "pore pressure first rises";
-            EXPECT_LT(pts.back().u, s3) << "effective stress never vanishes below zero";
-            const double psi = stateParameter(g, e, s3);
-            if (psi < -0.05) {
-                ++dense;
-                EXPECT_LT(pts.back().u, uMax - 0.2 * s3) << "a dilative specimen's pore pressure falls";
-                EXPECT_GT(pts.back().q, 2 * pts[iu].q) << "and its strength keeps rising";
-            }
-            if (psi > 0.02) {
-                EXPECT_GT(uMax, 0.5 * s3) << "a loose specimen builds pore pressure";
-                EXPECT_GT(pts.back().u, 0.0);
-                if (pts.back().q < 0.5 * qMax)
-                    ++flowing; // flow liquefaction: the strength drops after its peak
-            }
+            qMax = std::max(qMax, pts[i].q);
+        }
+        EXPECT_GT(uMax, 0.0) << "pore pressure first rises";
+        EXPECT_LT(pts.back().u, s3) << "effective stress never vanishes below zero";
+        const double psi = stateParameter(g, e, s3);
+        if (psi < -0.05) {
+            ++dense;
+            EXPECT_LT(pts.back().u, uMax - 0.2 * s3) << "a dilative specimen's pore pressure falls";
+            EXPECT_GT(pts.back().q, 2 * pts[iu].q) << "and its strength keeps rising";
+        }
+        if (psi > 0.02) {
+            EXPECT_GT(uMax, 0.5 * s3) << "a loose specimen builds pore pressure";
+            EXPECT_GT(pts.back().u, 0.0);
+            if (pts.back().q < 0.5 * qMax)
+                ++flowing; // flow liquefaction: the strength drops after its peak
         }
     }
     EXPECT_GE(dense, 3);
@@ -972,9 +994,9 @@ TEST(StudyPageAndQuiz203, DrainedVoidRatioSeriesEndAtOneCriticalStateStress)
 
 // The undrained void-ratio series of Dune Sand at 2800 kPa, as the study page tabulates it
 // (relative density, highest and final excess pore pressure, final q, p' and q/p'): the pore
-// pressure stays positive at every point after the start, so all four specimens tend to
-// contract, as the page and quiz 203 say; they end on one critical state line (q/p' within 1 %)
-// but far apart in stress, as quiz 203 keys.
+// pressure stays positive at every point after the start, as the page and quiz 203 say, though
+// the densest ends dilative by p' (checked with every stored undrained sand below); they end on
+// one critical state line (q/p' within 1 %) but far apart in stress, as quiz 203 keys.
 TEST(StudyPageAndQuiz203, TheUndrainedVoidRatioSeriesKeepsAPositivePorePressureAndEndsOnOneCriticalStateLine)
 {
     const auto page = datatest::pageTable(StudyPage, "undrained-void-ratio-series");
@@ -1022,52 +1044,223 @@ TEST(StudyPageAndQuiz203, TheUndrainedVoidRatioSeriesKeepsAPositivePorePressureA
                     .startsWith(QStringLiteral("On one critical state line")));
 }
 
-// One void ratio, dilative at low stress and contractive at high stress: the confining-pressure
-// series of Dune Sand as the study page tabulates it (highest and lowest excess pore pressure
-// after the start). And quiz 203's key that at a low confining pressure the dense specimens
-// develop negative excess pore pressures: of the stored undrained tests at 100 kPa or less, every
-// one whose pore pressure falls below zero is denser than every one whose does not, and no test
-// at 1500 kPa or more falls below zero.
-TEST(StudyPageAndQuiz203, DenseSandsDevelopNegativePorePressuresAtLowStress)
+// The density word the phase-relations page gives a relative density (per cent), by the bands it
+// states; empty when the page does not state them.
+QString densityWord(double relativeDensity)
+{
+    static const QRegularExpression bandsSentence(
+        QStringLiteral("Below (\\d+) % a sand is called loose, from (\\d+) to (\\d+) % medium dense, above (\\d+) % dense"));
+    static const QRegularExpressionMatch bands = bandsSentence.match(datatest::pageText("SoilPhaseRelations.htm"));
+    if (!bands.hasMatch())
+        return {};
+    if (relativeDensity < bands.captured(1).toDouble())
+        return QStringLiteral("loose");
+    if (relativeDensity >= bands.captured(2).toDouble() && relativeDensity <= bands.captured(3).toDouble())
+        return QStringLiteral("medium dense");
+    if (relativeDensity > bands.captured(4).toDouble())
+        return QStringLiteral("dense");
+    return QStringLiteral("between the bands");
+}
+
+const char* const StoredSandsPage = "Simulations/SimTriaxial.htm";
+
+// One void ratio, denser than critical and dilative by p' at low stress, contractive at high stress:
+// the confining-pressure series of Dune Sand as the study page tabulates it (highest and lowest
+// excess pore pressure after the start, state parameter at the start of shear, p' at the end), and
+// which of its seven tests the study shows (the first five distinct stresses in stored order) and
+// which are run singly, as the page says.
+TEST(StudyPageAndQuiz203, TheDunePressureSeriesTurnsFromDilativeToContractiveAsTheStressRises)
 {
     const auto page = datatest::pageTable(StudyPage, "dune-pressure-series");
+    const Granular& g = granularSoil(10);
     const auto rows = studyRows(studyOf("Dune Sand", false));
     ASSERT_EQ(page.size(), rows.size()) << "a row per test of the series";
+    QStringList shown, single;
     for (const InfoRow& t : rows) {
         SCOPED_TRACE(t.id.toStdString());
-        const QString s3 = DoubleText(t.fields[8].toDouble());
-        ASSERT_TRUE(page.count(s3));
-        const std::vector<double>& says = page.at(s3);
-        ASSERT_EQ(says.size(), 2u);
+        const double e = t.fields[7].toDouble(), s3 = t.fields[8].toDouble();
+        const QString stress = DoubleText(s3);
+        ASSERT_TRUE(page.count(stress));
+        const std::vector<double>& says = page.at(stress);
+        ASSERT_EQ(says.size(), 4u);
         const auto pts = points(File::SandCIUC, t.id);
         const auto [lo, hi] =
             std::minmax_element(pts.begin() + 1, pts.end(), [](const Point& a, const Point& b) { return a.u < b.u; });
         EXPECT_NEAR(hi->u, says[0], Whole);
         EXPECT_NEAR(lo->u, says[1], Whole);
+        EXPECT_NEAR(stateAtShear(g, e, s3), says[2], 0.005 + 1e-9);
+        EXPECT_NEAR(s3 + pts.back().q / 3 - pts.back().u, says[3], Whole);
+        const QString listed = DoubleText(Round(s3, 0));
+        if (!shown.contains(listed) && !single.contains(listed))
+            (shown.size() < 5 ? shown : single) << listed;
+    }
+    static const QRegularExpression five(QStringLiteral(
+        "the study shows the first five, (\\d+) to (\\d+) kPa, and the (\\d+) and (\\d+) kPa tests are run as single tests"));
+    const QRegularExpressionMatch said = five.match(datatest::pageText(StudyPage));
+    ASSERT_TRUE(said.hasMatch()) << "the page says which tests the study shows";
+    ASSERT_EQ(shown.size(), 5);
+    EXPECT_EQ(said.captured(1), shown.first());
+    EXPECT_EQ(said.captured(2), shown.last());
+    EXPECT_EQ(QStringList({said.captured(3), said.captured(4)}), single);
+}
+
+// An undrained sand dilates or contracts by its state at the start of shear, psi = e - e_cs(p'),
+// not by its relative density, and that shows in p', not in the sign of u: at constant cell
+// pressure the mean total stress rises by q/3, so u = q/3 - (p' - p'0). Every stored undrained
+// sand fails with A_f below 1/3 and ends with p' above its start exactly where psi < 0, keeps a
+// positive pore pressure wherever psi > 0, and at 100 kPa or less, where quiz 203 asks, falls
+// below zero exactly where psi < 0. The triaxial selection page tabulates the four sands at
+// 100 kPa with the word the density bands give them and names the loose sand that falls below
+// zero; so quiz 203 keys the state, not the density word.
+TEST(StudyPageAndQuiz203, UndrainedSandsDilateByTheirStateWhateverTheirDensityWord)
+{
+    const auto byU = [](const Point& a, const Point& b) { return a.u < b.u; };
+    int dilative = 0, contractive = 0, dilativeWithPositiveU = 0, negativeAtLowStress = 0, positiveAtLowStress = 0;
+    for (const auto& [g, r] : undrainedSandTests()) {
+        SCOPED_TRACE(r.id.toStdString());
+        const double e = r.fields[7].toDouble(), s3 = r.fields[8].toDouble();
+        const double psi = stateAtShear(*g, e, s3);
+        SCOPED_TRACE(psi);
+        const auto pts = points(File::SandCIUC, r.id);
+        const Point f = peakPoint(pts);
+        const double lowest = std::min_element(pts.begin() + 1, pts.end(), byU)->u;
+        EXPECT_EQ(f.u / f.q < 1.0 / 3, psi < 0) << "A_f " << f.u / f.q;
+        EXPECT_EQ(pts.back().q / 3 - pts.back().u > 0, psi < 0) << "p' at the end above its start";
+        if (psi < 0) {
+            ++dilative;
+            if (lowest > 0)
+                ++dilativeWithPositiveU;
+        } else {
+            ++contractive;
+            EXPECT_GT(lowest, 0.0);
+        }
+        if (s3 <= 100) {
+            EXPECT_EQ(lowest < 0, psi < 0) << "lowest u " << lowest;
+            ++(lowest < 0 ? negativeAtLowStress : positiveAtLowStress);
+        }
+    }
+    EXPECT_GE(contractive, 3);
+    EXPECT_GE(dilative, 3);
+    EXPECT_GE(dilativeWithPositiveU, 1) << "dilative is not the same as a negative pore pressure";
+    EXPECT_GE(negativeAtLowStress, 2);
+    EXPECT_GE(positiveAtLowStress, 1);
+
+    const auto table = datatest::pageTableCells(StoredSandsPage, "stored-sands-state");
+    ASSERT_EQ(table.size(), 4u) << "a row per stored undrained sand";
+    QSet<QString> wordsBelowZero, wordsAboveZero;
+    for (const auto& [soil, cells] : table) {
+        SCOPED_TRACE(soil.toStdString());
+        ASSERT_EQ(cells.size(), 7);
+        const Granular& g = granularSoil(refNumber(soil, QStringLiteral("CIUC")));
+        const auto rows = infoRows(File::SandCIUC, QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber =")
+                                                       + refText(g.ref) + QStringLiteral(" AND [Sigma3 (kPa)] = 100"));
+        ASSERT_EQ(rows.size(), 1u) << "one test at 100 kPa";
+        const double e = rows[0].fields[7].toDouble();
+        const auto pts = points(File::SandCIUC, rows[0].id);
+        const Point f = peakPoint(pts);
+        const double lowest = std::min_element(pts.begin() + 1, pts.end(), byU)->u;
+        EXPECT_NEAR(relativeDensity(g, e), cells[0].toDouble(), Whole);
+        EXPECT_EQ(cells[1], densityWord(relativeDensity(g, e)));
+        EXPECT_NEAR(consolidatedVoidRatio(g, e, 100), cells[2].toDouble(), 0.0005 + 1e-9);
+        EXPECT_NEAR(criticalVoidRatio(g, 100), cells[3].toDouble(), 0.0005 + 1e-9);
+        EXPECT_NEAR(stateAtShear(g, e, 100), cells[4].toDouble(), 0.005 + 1e-9);
+        EXPECT_NEAR(lowest, cells[5].toDouble(), Whole);
+        EXPECT_NEAR(f.u / f.q, cells[6].toDouble(), 0.005 + 1e-9);
+        (lowest < 0 ? wordsBelowZero : wordsAboveZero).insert(cells[1]);
+    }
+    EXPECT_TRUE(wordsBelowZero.contains(QStringLiteral("loose"))) << "a sand called loose falls below zero";
+    EXPECT_TRUE(wordsAboveZero.contains(QStringLiteral("loose")));
+
+    // The page's example: a sand loose by its relative density that falls below zero at low stress.
+    static const QRegularExpression example(QStringLiteral(
+        "([A-Z][A-Za-z ]* sand) is (\\w+) by its relative density .*? its pore pressure falls to −(\\d+) kPa at (\\d+) kPa and to "
+        "−(\\d+) kPa at (\\d+) kPa"));
+    const QRegularExpressionMatch m = example.match(datatest::pageText(StoredSandsPage));
+    ASSERT_TRUE(m.hasMatch()) << "the page names a loose sand that falls below zero";
+    const Granular& g = granularSoil(refNumber(m.captured(1), QStringLiteral("CIUC")));
+    for (const int k : {3, 5}) {
+        const auto rows =
+            infoRows(File::SandCIUC, QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber =") + refText(g.ref)
+                                         + QStringLiteral(" AND [Sigma3 (kPa)] = ") + m.captured(k + 1));
+        ASSERT_EQ(rows.size(), 1u) << m.captured(k + 1).toStdString() << " kPa";
+        EXPECT_EQ(m.captured(2), densityWord(relativeDensity(g, rows[0].fields[7].toDouble())));
+        const auto pts = points(File::SandCIUC, rows[0].id);
+        EXPECT_NEAR(std::min_element(pts.begin() + 1, pts.end(), byU)->u, -m.captured(k).toDouble(), Whole);
     }
 
-    double densestPositive = -1, loosestNegative = 101;
-    for (const InfoRow& r : allTests(File::SandCIUC)) {
-        SCOPED_TRACE(r.id.toStdString());
-        const double s3 = r.fields[8].toDouble();
-        const auto pts = points(File::SandCIUC, r.id);
-        const bool negative = std::any_of(pts.begin(), pts.end(), [](const Point& p) { return p.u < 0; });
-        if (s3 >= 1500) {
-            EXPECT_FALSE(negative);
-        }
-        if (s3 > 100)
+    EXPECT_TRUE(keyedOption(bankQuestion(203, QStringLiteral("at a low confining pressure, which specimens develop negative")))
+                    .startsWith(QStringLiteral("Those denser than critical at that stress")));
+}
+
+// Crushing at high stress, as the drained-test page tabulates every stored drained test at 3000 kPa
+// or more (relative density, largest contraction and the axial strain where it is reached, volume
+// change at the end): from the pressure both triaxial pages give, every stored sand specimen ends
+// contracted, dense ones included, while below it a dense sand still ends dilated.
+TEST(Physics, HighPressureTestsChangeVolumeAsTheDrainedTestPageTabulates)
+{
+    struct Stored {
+        QString soil;
+        bool sand;
+        double s3, dr, evMax, strainAtMax, evEnd;
+    };
+    std::vector<Stored> stored;
+    for (const SpecimenList& list : specimenLists()) {
+        if (list.file != File::SandCIDC)
             continue;
-        const double dr = relativeDensity(granularSoil(r.fields[0].toDouble()), r.fields[7].toDouble());
-        if (negative)
-            loosestNegative = std::min(loosestNegative, dr);
-        else
-            densestPositive = std::max(densestPositive, dr);
+        for (const char* soil : list.soils) {
+            const Granular& g = granularSoil(refNumber(QString::fromLatin1(soil), QStringLiteral("CIDC")));
+            for (const InfoRow& r :
+                 infoRows(File::SandCIDC, QStringLiteral("SELECT * FROM TestInfo WHERE ReferenceNumber =") + refText(g.ref))) {
+                const auto pts = points(File::SandCIDC, r.id);
+                const Point& most =
+                    *std::max_element(pts.begin(), pts.end(), [](const Point& a, const Point& b) { return a.ev < b.ev; });
+                stored.push_back({QString::fromLatin1(soil), QByteArray(list.specimen) == "Sand", r.fields[8].toDouble(),
+                                  relativeDensity(g, r.fields[7].toDouble()), 100 * most.ev, 100 * most.strain,
+                                  100 * pts.back().ev});
+            }
+        }
     }
-    ASSERT_GE(densestPositive, 0) << "some test at low stress keeps a positive pore pressure";
-    ASSERT_LE(loosestNegative, 100) << "and some goes below zero";
-    EXPECT_GT(loosestNegative, densestPositive);
-    EXPECT_EQ(keyedOption(bankQuestion(203, QStringLiteral("at a low confining pressure, which specimens develop negative"))),
-              QStringLiteral("The dense ones"));
+
+    const auto table = datatest::pageTableRows("LabTests_TestTypeTriaxial_CD.htm", "high-pressure-volume-change");
+    size_t listed = 0;
+    for (const Stored& t : stored) {
+        if (t.s3 < 3000)
+            continue;
+        ++listed;
+        SCOPED_TRACE(t.soil.toStdString() + " " + std::to_string(t.s3) + " kPa, Dr " + std::to_string(t.dr));
+        const auto row = std::find_if(table.begin(), table.end(), [&](const QStringList& cells) {
+            return cells.size() == 6 && cells[0] == t.soil && cells[1].toDouble() == t.s3
+                   && std::abs(cells[2].toDouble() - t.dr) <= Whole;
+        });
+        ASSERT_NE(row, table.end()) << "the page lists every stored test at 3000 kPa or more";
+        EXPECT_NEAR(t.evMax, (*row)[3].toDouble(), 0.05 + 1e-9);
+        EXPECT_NEAR(t.strainAtMax, (*row)[4].toDouble(), 0.05 + 1e-9);
+        EXPECT_NEAR(t.evEnd, (*row)[5].toDouble(), 0.05 + 1e-9);
+    }
+    EXPECT_EQ(table.size(), listed) << "and no other";
+
+    static const QRegularExpression from(QStringLiteral("from (\\d+) kPa every stored sand specimen ends contracted"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch drainedPage = from.match(datatest::pageText("LabTests_TestTypeTriaxial_CD.htm"));
+    const QRegularExpressionMatch shearPage = from.match(datatest::pageText("Simulations/SimTriaxialShear.htm"));
+    ASSERT_TRUE(drainedPage.hasMatch() && shearPage.hasMatch()) << "both pages say from which pressure";
+    EXPECT_EQ(drainedPage.captured(1), shearPage.captured(1));
+    const double threshold = drainedPage.captured(1).toDouble();
+    int denseContracted = 0, denseDilatedBelow = 0;
+    for (const Stored& t : stored) {
+        if (!t.sand)
+            continue;
+        SCOPED_TRACE(t.soil.toStdString() + " " + std::to_string(t.s3) + " kPa, Dr " + std::to_string(t.dr));
+        if (t.s3 >= threshold) {
+            EXPECT_GT(t.evEnd, 0.0);
+            if (t.dr > 65)
+                ++denseContracted;
+        } else if (t.s3 >= 3000 && t.dr > 65 && t.evEnd < 0) {
+            ++denseDilatedBelow;
+        }
+    }
+    EXPECT_GE(denseContracted, 1) << "the densest too";
+    EXPECT_GE(denseDilatedBelow, 1) << "below that pressure a dense sand still ends dilated, as the table shows";
 }
 
 // The initialization summary checks an edited box against the usual range of the specimen kind,
@@ -1183,12 +1376,7 @@ TEST(Physics, UnconsolidatedClaysGiveTheSkemptonATheirPageTabulates)
 // confining-pressure study, by the bands the phase-relations page gives.
 TEST(Physics, DensityWordsOfTheStoredSandsAgreeWithTheirRelativeDensities)
 {
-    static const QRegularExpression bandsSentence(
-        QStringLiteral("Below (\\d+) % a sand is called loose, from (\\d+) to (\\d+) % medium dense, above (\\d+) % dense"));
-    const QRegularExpressionMatch bands = bandsSentence.match(datatest::pageText("SoilPhaseRelations.htm"));
-    ASSERT_TRUE(bands.hasMatch()) << "the phase-relations page gives the bands";
-    const double looseBelow = bands.captured(1).toDouble(), mediumFrom = bands.captured(2).toDouble(),
-                 mediumTo = bands.captured(3).toDouble(), denseAbove = bands.captured(4).toDouble();
+    ASSERT_FALSE(densityWord(50).isEmpty()) << "the phase-relations page gives the bands";
 
     // Each sand's name, as the lists give it, with the relative densities of its study's tests.
     std::map<QString, std::pair<double, double>> density; // lower-case name: lowest, highest D_r
@@ -1233,14 +1421,11 @@ TEST(Physics, DensityWordsOfTheStoredSandsAgreeWithTheirRelativeDensities)
                 SCOPED_TRACE(m.captured(0).toStdString());
                 ASSERT_TRUE(density.count(soil.toLower())) << soil.toStdString();
                 const auto [lowest, highest] = density.at(soil.toLower());
-                if (word.endsWith(u"loose")) {
-                    EXPECT_LT(highest, looseBelow);
-                } else if (word == u"medium dense") {
-                    EXPECT_GE(lowest, mediumFrom);
-                    EXPECT_LE(highest, mediumTo);
-                } else {
-                    EXPECT_GT(lowest, denseAbove);
-                }
+                const QString band = word.endsWith(u"loose")          ? QStringLiteral("loose")
+                                     : word.endsWith(u"medium dense") ? word
+                                                                      : QStringLiteral("dense");
+                EXPECT_EQ(densityWord(lowest), band);
+                EXPECT_EQ(densityWord(highest), band);
                 ++checked;
             }
         }
