@@ -4,9 +4,9 @@
 // overflow; and what a failure of the file means for the student. Header-only, in the frame
 // beside the quiz file's connection: the quiz windows, the score sheet and the laboratory
 // kit's activity credit read rows alike.
+#include "app/QuizActivities.h"
 #include "platform/Database.h"
 #include "platform/Numbers.h"
-#include "quiz/QuizCatalogue.h"
 
 #include <QDir>
 #include <QString>
@@ -68,7 +68,10 @@ inline bool QuizRowFrom(lx::Recordset& rs, QuizRow& row, QString* why = nullptr)
         double highest;
         bool whole;
     };
-    static constexpr std::array<Column, 9> columns{{
+    // The values read, by name (v[Correct]), in the order they are read; info gives where
+    // each stands in the row.
+    enum Item : size_t { Id, Used, Allowed, Bank, Asked, Attempted, Correct, Start, Marks, Count };
+    static constexpr std::array<Column, Count> columns{{
         {info::QuizID, "The quiz number", limits::QuizId, true},
         {info::AttemptsUsed, "The number of attempts used", limits::Attempts, true},
         {info::MaxAttempts, "The number of attempts allowed", limits::Attempts, true},
@@ -91,11 +94,11 @@ inline bool QuizRowFrom(lx::Recordset& rs, QuizRow& row, QString* why = nullptr)
         return false;
     };
     // The number first: whether the row is an activity decides what its other columns may hold.
-    std::array<double, 9> v{};
+    std::array<double, Count> v{};
     for (size_t i = 0; i < columns.size(); ++i) {
         const Column& c = columns[i];
         const QVariant& stored = rs.Fields(c.position).Value;
-        const bool graded = i == 6 && int(v[0]) == GradedActivityId;
+        const bool graded = i == Correct && int(v[Id]) == GradedActivityId;
         const double lowest = graded ? limits::LowestGrade : 0;
         const QString allowed = QStringLiteral("; a quiz allows %1 from %2 to %3.")
                                     .arg(graded ? QStringLiteral("numbers of one decimal") : QStringLiteral("whole numbers"),
@@ -113,36 +116,36 @@ inline bool QuizRowFrom(lx::Recordset& rs, QuizRow& row, QString* why = nullptr)
     }
     // A quiz cannot have more questions attempted or answered correctly than it asked; such
     // a score would pass the row's maximum and the sheet's total.
-    for (const size_t i : {size_t(5), size_t(6)}) {
-        if (v[i] > v[4])
+    for (const Item i : {Attempted, Correct}) {
+        if (v[i] > v[Asked])
             return refuse(QStringLiteral("%1 is %2, more than the %3 questions asked.")
-                              .arg(QString::fromLatin1(columns[i].name), lx::DoubleText(v[i]), lx::DoubleText(v[4])));
+                              .arg(QString::fromLatin1(columns[i].name), lx::DoubleText(v[i]), lx::DoubleText(v[Asked])));
     }
-    auto contradicts = [&](size_t i, size_t other, const char* what) {
+    auto contradicts = [&](Item i, Item other, const char* what) {
         return refuse(QStringLiteral("%1 is %2, more than the %3 %4.")
                           .arg(QString::fromLatin1(columns[i].name), lx::DoubleText(v[i]), lx::DoubleText(v[other]),
                                QString::fromLatin1(what)));
     };
-    if (v[6] > v[5])
-        return contradicts(6, 5, "questions attempted");
+    if (v[Correct] > v[Attempted])
+        return contradicts(Correct, Attempted, "questions attempted");
     // An activity has no bank and no attempt limit: it is credited on every close.
-    if (!IsActivity(int(v[0]))) {
-        if (v[4] > v[3])
-            return contradicts(4, 3, "questions in its bank");
-        if (v[7] > v[3])
-            return contradicts(7, 3, "questions in its bank");
-        if (v[1] > v[2])
-            return contradicts(1, 2, "attempts allowed");
+    if (!IsActivity(int(v[Id]))) {
+        if (v[Asked] > v[Bank])
+            return contradicts(Asked, Bank, "questions in its bank");
+        if (v[Start] > v[Bank])
+            return contradicts(Start, Bank, "questions in its bank");
+        if (v[Used] > v[Allowed])
+            return contradicts(Used, Allowed, "attempts allowed");
     }
-    row.quizId = int(v[0]);
-    row.attemptsUsed = int(v[1]);
-    row.maxAttempts = int(v[2]);
-    row.bankSize = int(v[3]);
-    row.questionsAsked = int(v[4]);
-    row.lastAttempted = int(v[5]);
-    row.lastCorrect = v[6];
-    row.lastStart = int(v[7]);
-    row.marksPerQuestion = int(v[8]);
+    row.quizId = int(v[Id]);
+    row.attemptsUsed = int(v[Used]);
+    row.maxAttempts = int(v[Allowed]);
+    row.bankSize = int(v[Bank]);
+    row.questionsAsked = int(v[Asked]);
+    row.lastAttempted = int(v[Attempted]);
+    row.lastCorrect = v[Correct];
+    row.lastStart = int(v[Start]);
+    row.marksPerQuestion = int(v[Marks]);
     return true;
 }
 

@@ -11,16 +11,6 @@
 
 namespace lx {
 
-static_assert([] {
-    for (const Activity& a :
-         {activities::TriaxialConsolidation, activities::TriaxialShear, activities::TriaxialStudy, activities::ConsolidationIL,
-          activities::ConsolidationCRS, activities::DirectShear, activities::DirectShearStudy, activities::TrueTriaxialCube,
-          activities::HollowCylinder, activities::TrueTriaxialStudy})
-        if (!quiz::IsActivity(a.id))
-            return false;
-    return activities::TriaxialConsolidation.id == quiz::GradedActivityId;
-}());
-
 namespace {
 
 // Inside a catch: what the exception being handled says.

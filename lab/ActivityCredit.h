@@ -1,29 +1,13 @@
 #pragma once
 // The credit a test window gives the student's quiz file when an activity is finished:
 // one more attempt on the activity's QuizInfo row, then the related quiz opened through
-// the quiz browser's button.
+// the quiz browser's button. The activities, with their rows and buttons, are the frame's
+// (app/QuizActivities.h).
+#include "app/QuizActivities.h"
+
 #include <QString>
 
 namespace lx {
-
-// A simulated activity: its QuizInfo row and the quiz-browser button its credit presses.
-struct Activity {
-    int id;
-    int quizButton;
-};
-
-namespace activities {
-inline constexpr Activity TriaxialConsolidation{211, 202}; // the isotropic-consolidation record
-inline constexpr Activity TriaxialShear{212, 202};         // the shear data-acquisition screen
-inline constexpr Activity TriaxialStudy{213, 203};
-inline constexpr Activity ConsolidationIL{311, 301};
-inline constexpr Activity ConsolidationCRS{312, 302};
-inline constexpr Activity DirectShear{411, 401};
-inline constexpr Activity DirectShearStudy{412, 402};
-inline constexpr Activity TrueTriaxialCube{511, 501};
-inline constexpr Activity HollowCylinder{511, 502}; // shares the cube's row
-inline constexpr Activity TrueTriaxialStudy{512, 502};
-} // namespace activities
 
 enum class CreditResult {
     NoQuizFile, // QuizFileConnection is empty: nothing done

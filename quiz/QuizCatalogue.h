@@ -2,6 +2,8 @@
 // Every quiz and activity of a quiz file, in ascending QuizID order, with the description the
 // master file stores and the score sheet shows. Header-only, so that the data generator that
 // writes the master file reads the same rows.
+#include "app/QuizActivities.h"
+
 #include <array>
 
 namespace quiz {
@@ -37,22 +39,6 @@ inline constexpr std::array<CatalogueEntry, 23> Catalogue{{
     {512, "Parametric study for True Triaxial Test"},
 }};
 
-// The simulated activities among them: a test window credits these on closing (one more
-// run, one question attempted), and they have no bank and no attempt limit. Whether a row
-// is an activity is told by its number here, never by the numbers the row holds.
-inline constexpr std::array<int, 9> ActivityIds{211, 212, 213, 311, 312, 411, 412, 511, 512};
-// The one activity credited with a grade: the isotropic-consolidation record, whose grade
-// starts at 1 and loses 0.1 or 0.2 at each "Move on", without a lower bound.
-inline constexpr int GradedActivityId = 211;
-
-constexpr bool IsActivity(int quizId)
-{
-    for (const int id : ActivityIds)
-        if (id == quizId)
-            return true;
-    return false;
-}
-
 constexpr bool InCatalogue(int quizId)
 {
     for (const CatalogueEntry& e : Catalogue)
@@ -61,11 +47,12 @@ constexpr bool InCatalogue(int quizId)
     return false;
 }
 
+// Every simulated activity (app/QuizActivities.h) has its row among them.
 static_assert([] {
-    for (const int id : ActivityIds)
-        if (!InCatalogue(id))
+    for (const lx::Activity& a : lx::activities::All)
+        if (!InCatalogue(a.id))
             return false;
-    return IsActivity(GradedActivityId);
+    return true;
 }());
 
 } // namespace quiz
