@@ -107,6 +107,28 @@ QByteArray savedTarget(const QString& path)
 
 void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
+SaveTarget saveTargetAt(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat link {};
+    // A path that cannot be looked at (a folder missing or closed) is no target yet: the
+    // write itself fails and says why.
+    if (path.isEmpty() || ::lstat(native.constData(), &link) != 0)
+        return SaveTarget::Missing;
+    struct stat st {};
+    if (::stat(native.constData(), &st) != 0)
+        return SaveTarget::BrokenLink;
+    if (S_ISREG(st.st_mode))
+        return SaveTarget::File;
+    if (S_ISDIR(st.st_mode))
+        return SaveTarget::Folder;
+    if (S_ISFIFO(st.st_mode))
+        return SaveTarget::Fifo;
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
+        return SaveTarget::Device;
+    return SaveTarget::Socket;
+}
+
 int removeLeftoverCopies(const QString& path)
 {
     if (path.isEmpty())

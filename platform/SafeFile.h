@@ -25,6 +25,11 @@ enum class FileAccess {
 bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* error = nullptr,
                      FileAccess access = FileAccess::Shared);
 
+// What stands where a save is about to write, by writeFileSafely's rule: nothing, a file it
+// replaces (a regular file or a link to one), or something it never replaces.
+enum class SaveTarget { Missing, File, Folder, Fifo, Device, Socket, BrokenLink };
+SaveTarget saveTargetAt(const QString& path);
+
 // Removes the temporary files (".<name>.loamix-<13 of [0-9a-z]>.tmp", only this program's
 // saves name them so) that saves of path killed before their rename left beside it, and that
 // no running save holds: a quiz file's copy holds the student's name and password. A user's

@@ -1,6 +1,7 @@
 #include "dlgAddQuizInfo.h"
 
 #include "QuizFile.h"
+#include "app/SaveDialog.h"
 #include "app/basGlobal.h"
 #include "platform/Database.h"
 #include "platform/Geometry.h"
@@ -8,7 +9,6 @@
 #include "platform/Services.h"
 #include "platform/TerminationSignals.h"
 
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -154,25 +154,16 @@ void dlgAddQuizInfo::CancelButton_Click()
 
 void dlgAddQuizInfo::CreateQuizFile()
 {
-    const QString defaultName = quiz::DefaultQuizFileName(txtLastName->text(), txtFirstName->text());
-    QString path;
-    for (;;) {
-        lx::FileDialogRequest request;
-        request.title = QStringLiteral("Save");
-        request.fileName = defaultName;
-        request.filter = QStringLiteral("All Files (*.lxq)|*.lxq");
-        path = lx::fileDialogs().saveFile(request);
-        if (path.isEmpty())
-            return;
-        if (!QFileInfo::exists(path))
-            break;
-        const int choice = lx::messages().msgs(
-            2, QStringLiteral("Create Quiz File"),
-            QStringLiteral("\r    Selected file already exits.\r\r    Do you wish to overwrire the file or open a new file?"),
-            {QStringLiteral("Overwrite"), QStringLiteral("New File"), {}, {}});
-        if (choice == 1)
-            break;
-    }
+    lx::FileDialogRequest request;
+    request.title = QStringLiteral("Save");
+    request.fileName = quiz::DefaultQuizFileName(txtLastName->text(), txtFirstName->text());
+    request.filter = QStringLiteral("All Files (*.lxq)|*.lxq");
+    const QString path = lx::chooseSaveTarget(
+        request,
+        {QStringLiteral("Create Quiz File"),
+         QStringLiteral("\r    Selected file already exits.\r\r    Do you wish to overwrire the file or open a new file?")});
+    if (path.isEmpty())
+        return;
     // The new file replaces an overwritten one only once it is complete.
     QString why;
     if (!quiz::CreateQuizFile(lx::installPath(QStringLiteral("\\QuizTemplate.lxq")), path, txtLastName->text(),

@@ -131,11 +131,12 @@ TEST_F(ExportDataTest, AFailedWriteKeepsTheOldFileAndSaysSo)
 TEST_F(ExportDataTest, AnUnwritablePathIsReportedWithItsName)
 {
     // A missing folder, and a folder in place of the file (which is no file "already
-    // there" to overwrite): no user can write either, root included.
+    // there" to overwrite, and is told before the dialog comes again): no user can write
+    // either, root included.
     QDir(dir.path()).mkdir(QStringLiteral("adir"));
     for (const QString& target : {path("missing-folder/x.txt"), path("adir")}) {
         services.messages->msgBoxCalls.clear();
-        services.files->answers = {target};
+        services.files->answers = {target, QString()};
         EXPECT_FALSE(ExportData(QStringLiteral("new")));
         EXPECT_TRUE(services.messages->msgsCalls.empty()) << target.toStdString();
         ASSERT_EQ(services.messages->msgBoxCalls.size(), 1u);
@@ -152,7 +153,7 @@ TEST_F(ExportDataTest, AFifoOrADeviceIsNeitherAskedAboutNorReplaced)
         const QString target = lx::testing::makeSpecialFile(kind, dir.path());
         ASSERT_FALSE(target.isEmpty());
         services.messages->msgBoxCalls.clear();
-        services.files->answers = {target};
+        services.files->answers = {target, QString()}; // told, then the dialog cancelled
         EXPECT_FALSE(ExportData(QStringLiteral("new")));
         EXPECT_TRUE(services.messages->msgsCalls.empty()) << target.toStdString();
         EXPECT_TRUE(lx::testing::isStillSpecial(kind, target)) << target.toStdString();

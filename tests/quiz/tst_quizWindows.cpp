@@ -1,13 +1,15 @@
-// The quiz windows clicked offscreen: the quiz-file choice and the user dialog, the browser's
-// presses, a quiz taken, saved and reviewed, the load prompts, quizzes that cannot be taken,
-// and the score sheet.
+// The quiz windows clicked offscreen: the quiz-file choice and the user dialog (with the
+// Save dialog's road it shares with the data export), the browser's presses, a quiz taken,
+// saved and reviewed, the load prompts, quizzes that cannot be taken, and the score sheet.
 #include "DialogDriver.h"
 #include "QuizFixture.h"
+#include "app/basExport.h"
 #include "platform/FormRegistry.h"
 #include "platform/Keyboard.h"
 #include "platform/Geometry.h"
 #include "platform/testing/FileLimit.h"
 #include "platform/testing/ScriptedServices.h"
+#include "platform/testing/SpecialFiles.h"
 #include "quiz/QuizOption.h"
 #include "quiz/dlgAddQuizInfo.h"
 #include "quiz/frmQuiz.h"
@@ -18,6 +20,8 @@
 #include "tests/common/TestHelpers.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -25,6 +29,7 @@
 #include <QSet>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -256,6 +261,89 @@ private slots:
         QVERIFY(!quiz::QuizOption());
         QVERIFY(scripted->messages->msgBoxCalls.at(0).text.startsWith(QStringLiteral("The quiz file could not be saved")));
         QVERIFY(!QFile::exists(world->student.filePath(QStringLiteral("new.lxq"))));
+    }
+
+    // A save that may replace a file, the data export's and the new quiz file's alike: a
+    // new name is written at once; a file is asked about with the command's own question
+    // (New File shows the dialog again, Overwrite replaces it); a folder or a named pipe is
+    // told by its name and the dialog comes again, and it stays as it was.
+    void aSaveAsksBeforeAFileAndTellsOfAnythingElse_data()
+    {
+        QTest::addColumn<bool>("quizFile");
+        QTest::addColumn<QString>("target");
+        for (const bool quizFile : {false, true})
+            for (const char* target : {"missing", "file", "folder", "fifo"})
+                QTest::newRow(QByteArray(quizFile ? "quiz file onto " : "export onto ") + target)
+                    << quizFile << QString::fromLatin1(target);
+    }
+    void aSaveAsksBeforeAFileAndTellsOfAnythingElse()
+    {
+        QFETCH(bool, quizFile);
+        QFETCH(QString, target);
+        QTemporaryDir dir;
+        const QString chosen = dir.filePath(QStringLiteral("chosen.lxq"));
+        const QString other = dir.filePath(QStringLiteral("other.lxq"));
+        const bool file = target == u"file", missing = target == u"missing";
+        if (file)
+            QVERIFY(lx::testing::writeFile(chosen, "old"));
+        if (target == u"folder")
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("chosen.lxq")));
+        if (target == u"fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(chosen).constData(), 0644), 0);
+        // Missing: one dialog. A file: New File, then Overwrite on the same name. Anything
+        // else: told, then another name.
+        scripted->files->answers = {chosen};
+        if (!missing)
+            scripted->files->answers.push_back(file ? chosen : other);
+        if (file)
+            scripted->messages->msgsAnswers = {2, 1};
+        const QString written = missing || file ? chosen : other;
+
+        QString title;
+        if (quizFile) {
+            title = QStringLiteral("Create Quiz File");
+            world->openStudentFile();
+            dlgAddQuizInfo d;
+            d.txtLastName->setText(QStringLiteral("Smith"));
+            d.txtFirstName->setText(QStringLiteral("Ann"));
+            d.txtPassword->setText(QStringLiteral("pw"));
+            d.CreateQuizFile();
+            QCOMPARE(basGlobal::QuizFileConnection, quiz::QuizConnectionString(written));
+            QCOMPARE(valueOf(QStringLiteral("SELECT UserLastName FROM UserInfo")).toString(), QStringLiteral("Smith"));
+        } else {
+            title = QStringLiteral("Export Data");
+            QVERIFY(ExportData(QStringLiteral("new")));
+            QCOMPARE(lx::testing::readAll(written), QByteArray("new\r\n"));
+        }
+
+        const size_t dialogs = missing ? 1 : 2;
+        QCOMPARE(scripted->files->saveCalls.size(), dialogs);
+        // The dialog comes again as it came first.
+        QCOMPARE(scripted->files->saveCalls.back().fileName, scripted->files->saveCalls.front().fileName);
+        QCOMPARE(scripted->messages->msgsCalls.size(), size_t(file ? 2 : 0));
+        for (const lx::testing::MsgsCall& q : scripted->messages->msgsCalls) {
+            QCOMPARE(q.title, title);
+            QCOMPARE(q.message, quizFile
+                                    ? QStringLiteral("\r    Selected file already exits.\r\r    Do you wish to overwrire the "
+                                                     "file or open a new file?")
+                                    : QStringLiteral("\r    Selected file already exits.\r    Do you wish to overwrire the file "
+                                                     "or open a new file?"));
+            QCOMPARE(q.captions, (QStringList{"Overwrite", "New File", "", ""}));
+        }
+        if (missing || file) {
+            QVERIFY(scripted->messages->msgBoxCalls.empty());
+            return;
+        }
+        QCOMPARE(scripted->messages->msgBoxCalls.size(), size_t(1));
+        const lx::testing::MsgBoxCall& told = scripted->messages->msgBoxCalls[0];
+        QCOMPARE(told.title, title);
+        QCOMPARE(told.style, lx::vbOKOnly | lx::vbExclamation);
+        QCOMPARE(told.text, chosen
+                                + (target == u"folder" ? QStringLiteral(" is a folder, not a file.")
+                                                       : QStringLiteral(" is a named pipe (FIFO), not a file."))
+                                + QStringLiteral("\rPlease choose another name."));
+        const QFileInfo left(chosen);
+        QVERIFY(target == u"folder" ? left.isDir() : lx::testing::isStillSpecial(lx::testing::SpecialFile::Fifo, chosen));
     }
 
     // Each quiz window as a screen reader meets it: the window has a name, each control Tab

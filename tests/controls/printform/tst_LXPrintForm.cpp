@@ -304,7 +304,8 @@ private slots:
     }
 
     // A FIFO (whose opening would block the program), a dangling link and a read-only file
-    // are refused by Print Window as by Export, and each is left as it was.
+    // are refused by Print Window as by Export, and each is left as it was; Export tells of
+    // the FIFO by its name before it writes, and shows its dialog again.
     void targetsExportRefusesPrintRefusesAlike_data()
     {
         QTest::addColumn<QString>("kind");
@@ -347,12 +348,16 @@ private slots:
         QVERIFY2(printText.startsWith(QStringLiteral("The window could not be printed to %1.\r").arg(target)),
                  qPrintable(printText));
 
-        s->files->answers = {target};
-        s->messages->msgsAnswers = {1}; // "Overwrite", where it asks
+        s->files->answers = {target, QString()}; // the dialog shown again is cancelled
+        s->messages->msgsAnswers = {1};          // "Overwrite", where it asks
         QVERIFY(!ExportData(QStringLiteral("Axial Strain (%)\tDeviator Stress (kPa)")));
         unchanged();
         QCOMPARE(s->messages->msgBoxCalls.size(), size_t(2));
         const QString exportText = s->messages->msgBoxCalls[1].text;
+        if (kind == u"fifo") {
+            QCOMPARE(exportText, target + QStringLiteral(" is a named pipe (FIFO), not a file.\rPlease choose another name."));
+            return;
+        }
         QVERIFY(exportText.startsWith(QStringLiteral("The data could not be written to %1.\r").arg(target)));
         // The same reason from both.
         QCOMPARE(exportText.section(u'\r', 1), printText.section(u'\r', 1));
