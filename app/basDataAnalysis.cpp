@@ -34,15 +34,15 @@ Extremes MinMax(std::span<const float> values)
     return {std::min(*low, Start), std::max(*high, -Start)};
 }
 
-namespace {
+Extremes MinMax(std::span<const float> values, int n)
+{
+    return MinMax(values.first(std::min(values.size(), size_t(std::max(n, 0)))));
+}
 
-std::span<const float> firstN(const float* values, int16_t n) { return {values, n < 1 ? 0 : size_t(n)}; }
+// The caller holds n values: the span is as long as n says.
+float MaxValue(const float* values, int16_t n) { return MinMax({values, size_t(std::max<int16_t>(n, 0))}, n).max; }
 
-} // namespace
-
-float MaxValue(const float* values, int16_t n) { return MinMax(firstN(values, n)).max; }
-
-float MinValue(const float* values, int16_t n) { return MinMax(firstN(values, n)).min; }
+float MinValue(const float* values, int16_t n) { return MinMax({values, size_t(std::max<int16_t>(n, 0))}, n).min; }
 
 void NiceAxisRange(float& yMin, float& yMax)
 {

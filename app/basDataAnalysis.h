@@ -7,14 +7,16 @@
 namespace basDataAnalysis {
 
 // The smallest and largest of values, the one search behind every chart's extremes (the
-// frame's MinValue and MaxValue, the report controls' MinData and MaxData). Each starts
-// from 1E10 (-1E10) and takes a value only when it is strictly beyond the one held: a value
-// past the start counts as the start, one that is not a number never counts. 0 and 0
-// without values.
+// frame's MinValue and MaxValue, the report controls' MinData and MaxData, the kit's axes).
+// The smallest is never above 1E10 and the largest never below -1E10 (so a value beyond
+// them counts as 1E10, or -1E10); a value that is not a number never counts, and values
+// that are all not numbers give 1E10 and -1E10. 0 and 0 without values.
 struct Extremes {
     float min = 0, max = 0;
 };
 Extremes MinMax(std::span<const float> values);
+// The same over the first n of values: none for n < 1, never more than values holds.
+Extremes MinMax(std::span<const float> values, int n);
 
 // Largest (smallest) of values[0..n-1]; 0 when n < 1. Reads exactly n elements.
 float MaxValue(const float* values, int16_t n);

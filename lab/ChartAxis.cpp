@@ -1,11 +1,10 @@
 #include "lab/ChartAxis.h"
 
-#include "app/basDataAnalysis.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <optional>
 
 namespace lx {
 
@@ -40,11 +39,6 @@ std::vector<float> ladder(std::initializer_list<float> base, long from, long las
     return rungs;
 }
 
-int16_t count16(std::span<const float> column)
-{
-    return int16_t(std::min<size_t>(column.size(), size_t(std::numeric_limits<int16_t>::max())));
-}
-
 } // namespace
 
 std::vector<float> Axis::ticks(int divisions) const
@@ -65,34 +59,27 @@ Axis checkedAxis(float min, float max)
     return {min, max};
 }
 
-namespace {
-
-// One extreme over several columns: each column's by the frame's routine, then theirs.
-template <class Pick>
-float extreme(std::initializer_list<std::span<const float>> columns, float (*of)(const float*, int16_t), Pick pick)
+basDataAnalysis::Extremes dataExtremes(std::span<const std::span<const float>> columns)
 {
-    bool any = false;
-    float held = 0;
+    // Each column's extremes by the frame's search, then theirs.
+    std::optional<basDataAnalysis::Extremes> held;
     for (std::span<const float> c : columns) {
         if (c.empty())
             continue;
-        const float m = of(c.data(), count16(c));
-        held = any ? pick(held, m) : m;
-        any = true;
+        const basDataAnalysis::Extremes e = basDataAnalysis::MinMax(c);
+        held = held ? basDataAnalysis::Extremes{std::min(held->min, e.min), std::max(held->max, e.max)} : e;
     }
-    return held;
+    return held.value_or(basDataAnalysis::Extremes{});
 }
-
-} // namespace
 
 float dataMin(std::initializer_list<std::span<const float>> columns)
 {
-    return extreme(columns, basDataAnalysis::MinValue, [](float a, float b) { return std::min(a, b); });
+    return dataExtremes({columns.begin(), columns.size()}).min;
 }
 
 float dataMax(std::initializer_list<std::span<const float>> columns)
 {
-    return extreme(columns, basDataAnalysis::MaxValue, [](float a, float b) { return std::max(a, b); });
+    return dataExtremes({columns.begin(), columns.size()}).max;
 }
 
 Axis niceAxis(float min, float max, Ladder ladder)

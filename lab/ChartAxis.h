@@ -3,6 +3,8 @@
 // step and scale, the three-decade log window, the report ladders, the axis of a
 // settlement-time curve and the points a thinned polyline keeps. All values are single
 // precision, as the charts hold them.
+#include "app/basDataAnalysis.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -31,8 +33,10 @@ struct Axis {
 Axis checkedAxis(float min, float max);
 
 // The smallest and largest value over several columns (a chart over all its curves, or
-// two columns gathered on one axis), as MinValue and MaxValue take them: 0 and 0 when
-// every column is empty.
+// two columns gathered on one axis), as MinValue and MaxValue take them all together: an
+// empty column (a curve without points) adds nothing, and 0 and 0 when every column is
+// empty. Every axis of a screen or a report spans its curves so.
+basDataAnalysis::Extremes dataExtremes(std::span<const std::span<const float>> columns);
 float dataMin(std::initializer_list<std::span<const float>> columns);
 float dataMax(std::initializer_list<std::span<const float>> columns);
 

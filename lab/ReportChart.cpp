@@ -1,6 +1,5 @@
 #include "lab/ReportChart.h"
 
-#include "app/basDataAnalysis.h"
 #include "lab/ChartFrame.h"
 #include "platform/Colors.h"
 
@@ -11,45 +10,28 @@ namespace lx {
 
 namespace {
 
-std::span<const float> firstOf(std::span<const float> data, int num)
+// The extremes of every curve's x (or y) values together, as every chart takes them.
+basDataAnalysis::Extremes curvesExtremes(std::span<const Curve> curves, bool ofX)
 {
-    return data.first(size_t(std::clamp<int>(num, 0, int(data.size()))));
-}
-
-} // namespace
-
-float MaxData(std::span<const float> data, int num) { return basDataAnalysis::MinMax(firstOf(data, num)).max; }
-
-float MinData(std::span<const float> data, int num) { return basDataAnalysis::MinMax(firstOf(data, num)).min; }
-
-namespace {
-
-// An axis extreme over several curves: each curve's by the report's function over its
-// points, then the same function over those (an empty curve counts as 0, as MaxData of no
-// values is).
-float curvesExtreme(std::span<const Curve> curves, bool ofX, bool largest)
-{
-    std::vector<float> extremes;
-    for (const Curve& c : curves) {
-        const std::span<const float> v = ofX ? c.x : c.y;
-        extremes.push_back(largest ? MaxData(v, int(v.size())) : MinData(v, int(v.size())));
-    }
-    const int n = int(extremes.size());
-    return largest ? MaxData(extremes, n) : MinData(extremes, n);
+    std::vector<std::span<const float>> columns;
+    for (const Curve& c : curves)
+        columns.push_back(ofX ? c.x : c.y);
+    return dataExtremes(columns);
 }
 
 } // namespace
 
 ReportChartAxes stressChartAxes(std::span<const Curve> curves, ReportLadders ladders)
 {
-    return {reportXAxis(curvesExtreme(curves, true, true), ladders.lastXRung),
-            reportStressAxis(curvesExtreme(curves, false, true))};
+    return {reportXAxis(curvesExtremes(curves, true).max, ladders.lastXRung),
+            reportStressAxis(curvesExtremes(curves, false).max)};
 }
 
 ReportChartAxes secondChartAxes(std::span<const Curve> curves, ReportLadders ladders)
 {
-    return {reportXAxis(curvesExtreme(curves, true, true), ladders.lastXRung),
-            reportSecondAxis(curvesExtreme(curves, false, false), curvesExtreme(curves, false, true), ladders.lastMinRung)};
+    const basDataAnalysis::Extremes y = curvesExtremes(curves, false);
+    return {reportXAxis(curvesExtremes(curves, true).max, ladders.lastXRung),
+            reportSecondAxis(y.min, y.max, ladders.lastMinRung)};
 }
 
 ReportChartAxes stressChartAxes(std::span<const float> strain, std::span<const float> stress, ReportLadders ladders)

@@ -14,11 +14,6 @@ namespace lx {
 
 class ChartFrame;
 
-// The report controls' extremum functions: basDataAnalysis::MinMax of the first num values
-// (0 for num < 1, else searched from -1E10 and +1E10). num is held to the data's size.
-float MaxData(std::span<const float> data, int num);
-float MinData(std::span<const float> data, int num);
-
 // The last rungs of the x ladder and of chart 2's minimum ladder; past them the data's
 // own extreme is the axis end.
 struct ReportLadders {

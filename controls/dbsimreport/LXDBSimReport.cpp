@@ -1,5 +1,6 @@
 #include "LXDBSimReport.h"
 
+#include "app/basDataAnalysis.h"
 #include "controls/reportdata/ReportData.h"
 #include "lab/Chart.h"
 #include "lab/ChartFrame.h"
@@ -52,8 +53,8 @@ LXDBSimReport::LXDBSimReport(QWidget* parent)
 
 LXDBSimReport::~LXDBSimReport() = default;
 
-float LXDBSimReport::MaxData(std::span<const float> d, int num) { return lx::MaxData(d, num); }
-float LXDBSimReport::MinData(std::span<const float> d, int num) { return lx::MinData(d, num); }
+float LXDBSimReport::MaxData(std::span<const float> d, int num) { return basDataAnalysis::MinMax(d, num).max; }
+float LXDBSimReport::MinData(std::span<const float> d, int num) { return basDataAnalysis::MinMax(d, num).min; }
 
 void LXDBSimReport::CreateReport(const QString& strTestName, QString& strResults, const QString& strReferenceNum,
                                  const QString& strTitle, std::span<double> nInit)

@@ -1,5 +1,6 @@
 #include "LXParamReport.h"
 
+#include "app/basDataAnalysis.h"
 #include "lab/Chart.h"
 #include "lab/ChartFrame.h"
 #include "lab/ReportChart.h"
@@ -98,8 +99,8 @@ LXParamReport::LXParamReport(QWidget* parent) : lx::ReportPage(8010, 8610, paren
         addRule(y, 120, 7860, 2);
 }
 
-float LXParamReport::MaxData(std::span<const float> data, int num) { return lx::MaxData(data, num); }
-float LXParamReport::MinData(std::span<const float> data, int num) { return lx::MinData(data, num); }
+float LXParamReport::MaxData(std::span<const float> data, int num) { return basDataAnalysis::MinMax(data, num).max; }
+float LXParamReport::MinData(std::span<const float> data, int num) { return basDataAnalysis::MinMax(data, num).min; }
 
 void LXParamReport::CreateReport(const QString& strTestName, const std::array<QString, 6>& strTitle,
                                  const std::array<double, 12>& nInit)

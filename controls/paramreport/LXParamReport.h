@@ -42,7 +42,8 @@ public:
     // database cannot be read; what was filled before stays.
     void CreateReport(const QString& strTestName, const std::array<QString, 6>& strTitle, const std::array<double, 12>& nInit);
 
-    // The report charts' extremes over the first num values: 0 for num < 1.
+    // The control's extremum functions, part of its interface beside CreateReport: the
+    // largest and smallest of the first num values (basDataAnalysis::MinMax), 0 for num < 1.
     static float MaxData(std::span<const float> data, int num);
     static float MinData(std::span<const float> data, int num);
 

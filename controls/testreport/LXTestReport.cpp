@@ -1,5 +1,6 @@
 #include "LXTestReport.h"
 
+#include "app/basDataAnalysis.h"
 #include "controls/reportdata/ReportData.h"
 #include "lab/ChartFrame.h"
 #include "lab/ReportChart.h"
@@ -92,8 +93,8 @@ LXTestReport::LXTestReport(QWidget* parent)
 
 LXTestReport::~LXTestReport() = default;
 
-float LXTestReport::MaxData(std::span<const float> d, int num) { return lx::MaxData(d, num); }
-float LXTestReport::MinData(std::span<const float> d, int num) { return lx::MinData(d, num); }
+float LXTestReport::MaxData(std::span<const float> d, int num) { return basDataAnalysis::MinMax(d, num).max; }
+float LXTestReport::MinData(std::span<const float> d, int num) { return basDataAnalysis::MinMax(d, num).min; }
 
 void LXTestReport::CreateReport(const QString& strTestName, const QString& strResultFile, const QString& strTitle,
                                 std::span<const double> nInit)

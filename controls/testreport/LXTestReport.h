@@ -53,6 +53,8 @@ public:
     void CreateReport(const QString& strTestName, const QString& strResultFile, const QString& strTitle,
                       std::span<const double> nInit);
 
+    // The control's extremum functions, part of its interface beside CreateReport: the
+    // largest and smallest of the first num values (basDataAnalysis::MinMax), 0 for num < 1.
     static float MaxData(std::span<const float> data, int num);
     static float MinData(std::span<const float> data, int num);
 

@@ -85,6 +85,20 @@ TEST(MaxMinValueTest, ReadExactlyNElements)
     EXPECT_EQ(MaxValue(onlyNValid.data(), 301), 1.0f);
 }
 
+// The report controls' form: the first n of values, held to them.
+TEST(MaxMinValueTest, TheFirstNOfValuesStartFarOutAndAreZeroWithoutValues)
+{
+    const float v[] = {-2e10f, 3, 7, 7, -1};
+    EXPECT_EQ(MinMax(v, 0).max, 0);
+    EXPECT_EQ(MinMax(v, -3).min, 0);
+    EXPECT_EQ(MinMax(v, 1).max, -1e10f); // nothing above the start
+    EXPECT_EQ(MinMax(v, 5).max, 7);
+    EXPECT_EQ(MinMax(v, 5).min, -2e10f);
+    const float huge[] = {2e10f};
+    EXPECT_EQ(MinMax(huge, 1).min, 1e10f);
+    EXPECT_EQ(MinMax(v, 99).max, 7); // held to the data
+}
+
 // Both searches start at 1E10 and take a value only when strictly beyond the one held.
 TEST(MaxMinValueTest, TakeOnlyValuesBeyondTheStart)
 {

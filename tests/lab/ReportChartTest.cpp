@@ -1,5 +1,5 @@
-// The report charts: the extremum functions, the frame of a report page, and one chart drawn
-// past the last rungs of its ladders.
+// The report charts: the frame of a report page, one chart drawn past the last rungs of its
+// ladders, and axes over several curves.
 #include "lab/ChartFrame.h"
 #include "lab/ReportChart.h"
 #include "platform/Colors.h"
@@ -18,19 +18,6 @@
 #include <vector>
 
 namespace {
-
-TEST(ReportChart, ExtremaStartFarOutAndAreZeroWithoutValues)
-{
-    const float v[] = {-2e10f, 3, 7, 7, -1};
-    EXPECT_EQ(lx::MaxData(v, 0), 0);
-    EXPECT_EQ(lx::MinData(v, -3), 0);
-    EXPECT_EQ(lx::MaxData(v, 1), -1e10f); // nothing above the start
-    EXPECT_EQ(lx::MaxData(v, 5), 7);
-    EXPECT_EQ(lx::MinData(v, 5), -2e10f);
-    const float huge[] = {2e10f};
-    EXPECT_EQ(lx::MinData(huge, 1), 1e10f);
-    EXPECT_EQ(lx::MaxData(v, 99), 7); // held to the data
-}
 
 TEST(ReportChart, CaptionsOfTheReportFrameStayInsideIt)
 {
@@ -228,6 +215,11 @@ TEST(ReportChart, AxesSpanEveryCurve)
     const lx::ReportChartAxes stress = lx::stressChartAxes(curves);
     EXPECT_EQ(stress.y.min, 0);
     EXPECT_EQ(stress.y.max, 10);
+    // A curve without points adds nothing: its 0 does not pull a minimum above 0 down to 0.
+    const lx::Curve withEmpty[] = {{sx1, sy1}, {}};
+    EXPECT_EQ(lx::secondChartAxes(withEmpty).y.min, -5);
+    EXPECT_EQ(lx::secondChartAxes(withEmpty).y.max, 5);
+    EXPECT_EQ(lx::stressChartAxes(withEmpty).x.max, 40);
     // Past the longer ladder the data's own extreme is the end.
     const std::vector<float> far = {0, 60000}, deep = {0, -60000};
     const lx::Curve beyond[] = {{far, deep}};

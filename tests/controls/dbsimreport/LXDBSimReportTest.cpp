@@ -405,11 +405,3 @@ TEST_F(DBSimReport, ResultFileWithoutRowsIsAnError)
         report.CreateReport(QStringLiteral("DB CIDC "), results, QStringLiteral("10"), QStringLiteral("T-45"), init));
     EXPECT_EQ(report.lvwFailure->lineCount(), 0);
 }
-
-TEST(DBSimReportMaxData, IsTheKitsExtremum)
-{
-    const float v[] = {3, 7, -1};
-    EXPECT_EQ(LXDBSimReport::MaxData(v, 3), 7);
-    EXPECT_EQ(LXDBSimReport::MinData(v, 3), -1);
-    EXPECT_EQ(LXDBSimReport::MinData(v, 0), 0);
-}

@@ -341,11 +341,3 @@ TEST_F(TestReport, RealLibrarySimulatesASandBesideItsStoredTest)
     undrained.CreateReport(QStringLiteral("ANN CIUC S"), QStringLiteral("sandu.txt"), QStringLiteral("t"), record);
     EXPECT_EQ(undrained.rowCount(), 253);
 }
-
-TEST(ReportMaxData, IsTheKitsExtremum)
-{
-    const float v[] = {3, 7, -1};
-    EXPECT_EQ(LXTestReport::MaxData(v, 3), 7);
-    EXPECT_EQ(LXTestReport::MinData(v, 3), -1);
-    EXPECT_EQ(LXTestReport::MaxData(v, 0), 0);
-}
