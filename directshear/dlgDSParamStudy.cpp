@@ -81,11 +81,8 @@ void dlgDSParamStudy::CboParOption_Click()
     const auto sand = directshear::FindSand(directshear::StudySands(), CboParOption->currentText());
     if (!sand)
         return;
-    lx::queryOrTell(QStringLiteral("The tests of this sand could not be read:\r"), [&] {
-        if (connection.State() != lx::adStateOpen)
-            connection.Open(basGlobal::DirectShearConnection);
-        study_.chooseSand(connection, *sand);
-    });
+    lx::readOrTell(connection, basGlobal::DirectShearConnection, QStringLiteral("The tests of this sand could not be read:\r"),
+                   [&] { study_.chooseSand(connection, *sand); });
     showStudy();
     if (!study_.message().isEmpty())
         lx::tellStudent(study_.message());

@@ -2,6 +2,7 @@
 
 #include "lab/AssemblyView.h"
 #include "lab/ClickMask.h"
+#include "lab/StoredTest.h"
 
 #include "app/ChildWindows.h"
 #include "app/FrameAssets.h"
@@ -240,12 +241,10 @@ void SetupForm::cboParamOptions_Click()
 void SetupForm::LoadSoilParameters()
 {
     SoilParameters p;
-    if (connection_->State() != adStateOpen) {
-        try {
-            connection_->Open(design_.connection);
-        } catch (const DatabaseError& e) {
-            p.problem = QStringLiteral("The database could not be opened: ") + e.message();
-        }
+    try {
+        openIfClosed(*connection_, design_.connection);
+    } catch (const DatabaseError& e) {
+        p.problem = QStringLiteral("The database could not be opened: ") + e.message();
     }
     if (p.problem.isEmpty()) {
         p = lx::LoadSoilParameters(*connection_, design_.parameters, RefNumber);

@@ -110,6 +110,21 @@ bool queryOrTell(const QString& failure, const std::function<void()>& query)
     }
 }
 
+void openIfClosed(Connection& connection, const QString& connectionString)
+{
+    if (connection.State() != adStateOpen)
+        connection.Open(connectionString);
+}
+
+bool readOrTell(Connection& connection, const QString& connectionString, const QString& failure,
+                const std::function<void()>& query)
+{
+    return queryOrTell(failure, [&] {
+        openIfClosed(connection, connectionString);
+        query();
+    });
+}
+
 template LoadedTest loadStoredTest(StoredCurve&, const StoredTestQuery&, TestFit);
 template LoadedTest loadStoredTest(DoubleStoredCurve&, const StoredTestQuery&, TestFit);
 template LoadedTest loadStoredTest(StoredCurve&, Connection&, const StoredTestQuery&, TestFit);

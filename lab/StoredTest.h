@@ -89,5 +89,13 @@ bool openOrTell(Connection& connection, const QString& connectionString, const Q
 // Runs query, a read on the stored tests. A database error in it is told as failure
 // followed by the reason, and the result is false.
 bool queryOrTell(const QString& failure, const std::function<void()>& query);
+// Opens the connection unless it is open. Every reader of the stored tests calls it before
+// each read (readOrTell does), so that a database that could not be opened before (when its
+// window loaded, say) is opened again, never read as not open. Throws the open's error.
+void openIfClosed(Connection& connection, const QString& connectionString);
+// A window's read of the stored tests: openIfClosed, then query, through queryOrTell, so
+// that a failure of either is told once, as failure followed by the reason.
+bool readOrTell(Connection& connection, const QString& connectionString, const QString& failure,
+                const std::function<void()>& query);
 
 } // namespace lx

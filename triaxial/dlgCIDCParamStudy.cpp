@@ -128,11 +128,8 @@ void dlgCIDCParamStudy::optVoidRatio_Click()
 void dlgCIDCParamStudy::CboParOption_Click()
 {
     const QString soil = CboParOption->currentText();
-    lx::queryOrTell(QStringLiteral("The tests of this soil could not be read:\r"), [&] {
-        if (connection.State() != lx::adStateOpen)
-            connection.Open(connectionString_);
-        study_->chooseSoil(soil, connection);
-    });
+    lx::readOrTell(connection, connectionString_, QStringLiteral("The tests of this soil could not be read:\r"),
+                   [&] { study_->chooseSoil(soil, connection); });
     showValues();
 }
 

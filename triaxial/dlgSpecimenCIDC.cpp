@@ -174,14 +174,13 @@ void dlgSpecimenCIDC::CboParOption_Click()
         state.RefNumber = *ref;
     cboConfStress->clear();
     stressCount = 0;
-    if (connection.State() != lx::adStateOpen)
-        return;
     lastSql = TestInfoSql(state.RefNumber);
-    const bool read = lx::queryOrTell(QStringLiteral("The stored tests could not be read.\r"), [&] {
+    const auto open = [&] {
         recordset = std::make_unique<lx::Recordset>();
         recordset->Open(lastSql, connection, lx::adOpenDynamic, lx::adLockUnspecified);
-    });
-    if (!read) {
+    };
+    if (!lx::readOrTell(connection, SpecimenConnection(state.strSpecimen, state.strSimType),
+                        QStringLiteral("The stored tests could not be read.\r"), open)) {
         recordset.reset();
         return;
     }

@@ -134,14 +134,13 @@ void dlgTTT_HCT_param::CboParOption_Click()
     titles_[0] = soil->titlePrefix + soil->name;
     txtParameterVal->setText(lx::SingleText(soil->centre));
     std::vector<lx::StudyValue> values;
-    const bool read = lx::queryOrTell(QStringLiteral("The stored tests could not be read.\r"), [&] {
-        if (connection_.State() != lx::adStateOpen)
-            throw lx::DatabaseError(QStringLiteral("The database is not open."));
+    const auto walk = [&] {
         lx::Recordset rs;
         rs.Open(truetriaxial::studySql(*soil), connection_, lx::adOpenDynamic, lx::adLockUnspecified);
         values = lx::studyWalk(rs, MaxTests, soil->column, soil->decimals);
-    });
-    if (!read)
+    };
+    if (!lx::readOrTell(connection_, truetriaxial::connectionOf(kind_), QStringLiteral("The stored tests could not be read.\r"),
+                        walk))
         return;
     for (size_t i = 0; i < values.size(); ++i) {
         txtValues[i]->setText(values[i].text);

@@ -215,11 +215,8 @@ void frmTTT::Form_Load()
 bool frmTTT::query(lx::Recordset& rs, const QString& sql)
 {
     sql_ = sql;
-    return lx::queryOrTell(QStringLiteral("The stored tests could not be read.\r"), [&] {
-        if (connection_.State() != lx::adStateOpen)
-            throw lx::DatabaseError(QStringLiteral("The database is not open."));
-        rs.Open(sql, connection_, lx::adOpenDynamic, lx::adLockUnspecified);
-    });
+    return lx::readOrTell(connection_, truetriaxial::connectionOf(kind_), QStringLiteral("The stored tests could not be read.\r"),
+                          [&] { rs.Open(sql, connection_, lx::adOpenDynamic, lx::adLockUnspecified); });
 }
 
 void frmTTT::setBoxes(const QStringList& texts)

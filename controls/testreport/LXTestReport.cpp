@@ -4,6 +4,7 @@
 #include "controls/reportdata/ReportData.h"
 #include "lab/ChartFrame.h"
 #include "lab/ReportChart.h"
+#include "lab/StoredTest.h"
 #include "controls/reportdata/TriaxialReportPage.h"
 #include "platform/Database.h"
 #include "platform/Geometry.h"
@@ -179,8 +180,7 @@ void LXTestReport::openDatabase()
 {
     if (!cn)
         cn = std::make_unique<Connection>();
-    if (cn->State() != adStateOpen)
-        cn->Open(strConnectionString);
+    openIfClosed(*cn, strConnectionString);
 }
 
 void LXTestReport::readPoints(const QString& sql, const QVariantList& parameters, const ColumnMap& map)

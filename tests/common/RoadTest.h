@@ -81,5 +81,17 @@ inline void installTrueTriaxialFamily()
     basGlobal::ClayTTTConnection = installedConnection(QStringLiteral("LXClayTTT.lxr"), true);
     basGlobal::HCTConnection = installedConnection(QStringLiteral("LXClaynSandHCT.lxr"), true);
 }
+// Every family at once, the triaxial one with its three databases: the programs over every
+// kind of window.
+inline void installEveryFamily()
+{
+    installDirectShearFamily();
+    installConsolidationFamily();
+    installTrueTriaxialFamily();
+    basGlobal::InstallTriaxialHooks();
+    basGlobal::ClayTriaxialConnection = installedConnection(QStringLiteral("LXClayCIUCnCIDCnUUC.lxr"), true);
+    basGlobal::SandCIDCConnection = installedConnection(QStringLiteral("LXSandCIDC.lxr"), true);
+    basGlobal::SandCIUCConnection = installedConnection(QStringLiteral("LXSandCIUC.lxr"), true);
+}
 
 } // namespace lx::testing

@@ -3,6 +3,7 @@
 // need one under way: from the Simulation menu through the entry dialog and the assembled
 // set-up form, a soil chosen, to the point where Start (or a study's Create Report) is next.
 // Link Qt6::Test to use them.
+#include "app/ChildWindows.h"
 #include "app/frmMDI.h"
 #include "consolidation/dlg1DConsolidation.h"
 #include "consolidation/frm1DConsolidation.h"

@@ -109,11 +109,7 @@ private:
 
     void installFamily() override
     {
-        lx::testing::installDirectShearFamily();
-        lx::testing::installConsolidationFamily();
-        lx::testing::installTrueTriaxialFamily();
-        InstallTriaxialHooks();
-        SandCIDCConnection = lx::testing::installedConnection(QStringLiteral("LXSandCIDC.lxr"), true);
+        lx::testing::installEveryFamily();
         QuizResourceConnection = lx::testing::connectionTo(QStringLiteral(LOAMIX_INSTALL_DIR "/Resources/QuizResource.lxr"),
                                                            QStringLiteral("mobkel"), true);
     }

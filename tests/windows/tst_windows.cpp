@@ -94,16 +94,7 @@ public:
     tst_windows() : RoadTest({1280, 1000}) {}
 
 private:
-    void installFamily() override
-    {
-        lx::testing::installDirectShearFamily();
-        lx::testing::installConsolidationFamily();
-        lx::testing::installTrueTriaxialFamily();
-        basGlobal::InstallTriaxialHooks();
-        ClayTriaxialConnection = lx::testing::installedConnection(QStringLiteral("LXClayCIUCnCIDCnUUC.lxr"), true);
-        SandCIDCConnection = lx::testing::installedConnection(QStringLiteral("LXSandCIDC.lxr"), true);
-        SandCIUCConnection = lx::testing::installedConnection(QStringLiteral("LXSandCIUC.lxr"), true);
-    }
+    void installFamily() override { lx::testing::installEveryFamily(); }
     // The keyboard goes to the main window, as on a desktop where it is the active one.
     void activate() const { QApplication::setActiveWindow(main.get()); }
 
