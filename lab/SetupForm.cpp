@@ -8,6 +8,7 @@
 #include "app/FrameAssets.h"
 #include "app/basGlobal.h"
 #include "app/basHTMLHelp.h"
+#include "platform/Accessible.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Database.h"
@@ -110,7 +111,7 @@ void SetupRules::soilChosen(bool usable)
 void makePromptList(QComboBox* list, const QString& prompt, const QString& lists)
 {
     if (!lists.isEmpty())
-        list->setAccessibleName(lists);
+        captionList(list, lists);
     list->setEditable(false);
     list->setPlaceholderText(prompt);
     list->setCurrentIndex(-1);
@@ -139,8 +140,8 @@ SetupForm::SetupForm(SetupFormDesign design) : design_(std::move(design))
         twControl<QGroupBox>(this, "fraSoilInfo", 6150, 120, design_.frameWidth, 4695, QStringLiteral(" Soil Parameters "));
     lblTest = twControl<QLabel>(fraSoilInfo, "lblTest", 120, 360, 3375, 255, design_.testCaption);
     cboParamOptions = twControl<QComboBox>(fraSoilInfo, "cboParamOptions", 120, 720, design_.listWidth, 315);
-    makePromptList(cboParamOptions);
     lblTest->setBuddy(cboParamOptions);
+    makePromptList(cboParamOptions);
     cboParamOptions->setEnabled(false);
     const int boxes = design_.parameters.boxCount;
     for (int i = 0; i < boxes; ++i) {

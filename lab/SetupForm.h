@@ -129,8 +129,9 @@ inline const QString SoilListPrompt = QStringLiteral("Select Soil Type");
 inline const QString SoilListName = QStringLiteral("Soil");
 
 // A list with a prompt that cannot be typed into: the prompt shows until an entry is
-// chosen. (A set-up form's soil list; a study's list is the same kind.) A screen reader
-// calls it by what it lists (none given: by the caption that is its label's buddy).
+// chosen. (A set-up form's soil list; a study's list is the same kind.) A screen reader hears
+// the entry, or the prompt, after the caption of the label whose buddy the list is: a list
+// that no label captions yet is captioned, unseen, by what it lists.
 void makePromptList(QComboBox* list, const QString& prompt = SoilListPrompt, const QString& lists = SoilListName);
 
 class SetupForm : public QWidget {

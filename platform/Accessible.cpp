@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -16,9 +17,10 @@ namespace lx {
 
 namespace {
 
-// A drop-down list. Qt's own interface names a list on this desktop by the entry it shows,
-// so a student hears "400" and not what the 400 is: here the list is named by its caption
-// (its own accessible name, else the label it is the buddy of) and the entry is its value.
+// A drop-down list, named as this desktop's screen readers expect: by the entry it shows (the
+// bus has no value text for a list, so a name that is not the entry keeps the entry from the
+// student), else by its prompt, else by its caption; the caption reaches the reader through
+// the label it is the buddy of (captionList gives one to a list the window shows none for).
 class ListAccessible final : public QAccessibleWidget {
 public:
     explicit ListAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
@@ -27,13 +29,15 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value)
-            return list()->isEditable() && list()->lineEdit() ? list()->lineEdit()->text() : list()->currentText();
-        if (t != QAccessible::Name || !list()->accessibleName().isEmpty())
-            return QAccessibleWidget::text(t);
-        for (const auto& [other, relation] : relations(QAccessible::Label))
-            if (auto* label = qobject_cast<QLabel*>(other->object()))
-                return captionName(label->text());
+        if (t == QAccessible::Name || t == QAccessible::Value) {
+            const QString shown = entry();
+            if (!shown.isEmpty())
+                return shown;
+            if (t == QAccessible::Name && !list()->placeholderText().isEmpty())
+                return list()->placeholderText();
+            if (t == QAccessible::Value)
+                return shown;
+        }
         return QAccessibleWidget::text(t);
     }
 
@@ -74,6 +78,12 @@ public:
             list()->showPopup();
         else
             QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QString entry() const
+    {
+        return list()->isEditable() && list()->lineEdit() ? list()->lineEdit()->text() : list()->currentText();
     }
 };
 
@@ -194,6 +204,33 @@ void installScreenReaderRules()
 {
     static const bool installed = (QAccessible::installFactory(screenReaderAccessible), true);
     Q_UNUSED(installed);
+}
+
+QLabel* captionList(QComboBox* list, const QString& caption)
+{
+    QWidget* parent = list->parentWidget();
+    if (!parent)
+        return nullptr;
+    // The reader finds a caption among the list's siblings only.
+    for (QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (label->buddy() == list)
+            return label;
+    auto* label = new QLabel(caption, parent);
+    if (!list->objectName().isEmpty())
+        label->setObjectName(list->objectName() + QStringLiteral("Caption"));
+    label->setBuddy(list);
+    label->hide();
+    return label;
+}
+
+void captionFileDialogLists(QFileDialog& dialog)
+{
+    for (const char* name : {"lookIn", "fileType"}) {
+        auto* label = dialog.findChild<QLabel*>(QLatin1String(name) + QLatin1String("Label"));
+        auto* list = dialog.findChild<QComboBox*>(QLatin1String(name) + QLatin1String("Combo"));
+        if (label && list && !label->buddy() && label->parentWidget() == list->parentWidget())
+            label->setBuddy(list);
+    }
 }
 
 void nameBar(QAbstractSlider* bar, const QString& name, QLineEdit* shown)

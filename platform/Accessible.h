@@ -1,10 +1,13 @@
 #pragma once
-// What a screen reader hears of the controls every window shares: a list by its caption with
-// its entry as the value, a bar by its name with the number it sets as the value, a text as
+// What a screen reader hears of the controls every window shares: a list by the entry it shows
+// with its caption beside, a bar by its name with the number it sets as the value, a text as
 // plain words, a control that takes the focus brought into view.
 #include <QString>
 
 class QAbstractSlider;
+class QComboBox;
+class QFileDialog;
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -12,6 +15,15 @@ namespace lx {
 
 // Installs the rules on the application, once (later calls do nothing).
 void installScreenReaderRules();
+
+// The label a list is the buddy of, which a screen reader says before the list's entry. A list
+// that no label on its window captions gets one that is never shown, with the given caption
+// ("Soil"): the window looks as designed and the reader still hears what the list is for.
+QLabel* captionList(QComboBox* list, const QString& caption);
+
+// Captions the lists of Qt's own file dialog by the labels beside them ("Look in", "Files of
+// type"), which Qt leaves without a buddy.
+void captionFileDialogLists(QFileDialog& dialog);
 
 // Names a bar that sets the number a box beside it shows, the number rising as the thumb goes
 // up (a pressure raised by the up arrow): a screen reader hears the bar by name, with the

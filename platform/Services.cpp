@@ -1,5 +1,6 @@
 #include "Services.h"
 
+#include "Accessible.h"
 #include "Geometry.h"
 #include "Paths.h"
 #include "Printing.h"
@@ -174,6 +175,7 @@ private:
         QFileDialog dialog(QApplication::activeWindow(), r.title);
         // The program asks its own overwrite question, and the dialog looks the same everywhere.
         dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+        captionFileDialogLists(dialog);
         dialog.setAcceptMode(mode);
         dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
         const QStringList filters = toQtFilter(r.filter).split(QStringLiteral(";;"), Qt::SkipEmptyParts);

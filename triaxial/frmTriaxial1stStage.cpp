@@ -170,6 +170,12 @@ frmTriaxial1stStage::frmTriaxial1stStage()
     lblmm[3] = lx::twControl<QLabel>(fraSaturation, "lblmm3", 3630, 275, 500, 255, QStringLiteral("kPa"));
     lblmm[4] = lx::twControl<QLabel>(fraSaturation, "lblmm4", 3630, 665, 500, 255, QStringLiteral("kPa"));
     lblmm[5] = lx::twControl<QLabel>(fraSaturation, "lblmm5", 3345, 1410, 500, 255, QStringLiteral("kPa"));
+    // The B-value and the cell pressure cannot be typed into, but Tab reaches them after the
+    // bars that set them, so that a student who cannot see them can still read them.
+    for (QLineEdit* result : {txtSaturation[2], txtSaturation[3]})
+        result->setFocusPolicy(Qt::StrongFocus);
+    setTabOrder(vscBackPressure, txtSaturation[2]);
+    setTabOrder(txtSaturation[2], txtSaturation[3]);
     connect(vscEffectiveConfSat, &QScrollBar::valueChanged, this, &frmTriaxial1stStage::vscEffectiveConfSat_Change);
     connect(vscBackPressure, &QScrollBar::valueChanged, this, &frmTriaxial1stStage::vscBackPressure_Change);
     // Only the two pressures enter the B-value and the cell pressure.
@@ -433,6 +439,9 @@ void frmTriaxial1stStage::leaveStep(int row, QPushButton* next, QGroupBox* frame
 
 void frmTriaxial1stStage::enterSaturation()
 {
+    // The frame at its place first: the keyboard goes on at its first bar, not at a box that
+    // would come into view after the step's Next has gone.
+    fraSaturation->move(fraSaturation->x(), lx::tw(2100));
     leaveStep(0, cmdNextAssembly, fraAssembly, 4400, vscEffectiveConfSat);
     fraAssembly->setFixedWidth(lx::tw(4200));
     vscEffectiveConfSat->setValue(preshear::BarMaximum - 10);
@@ -440,7 +449,6 @@ void frmTriaxial1stStage::enterSaturation()
     vscEffectiveConfSat_Change();
     vscBackPressure_Change();
     txtSaturation_Change();
-    fraSaturation->move(fraSaturation->x(), lx::tw(2100));
     Timer1->stop();
     picAssembly->move(picAssembly->x(), lx::tw(-3000));
     picAssembly->hide();
@@ -472,6 +480,9 @@ void frmTriaxial1stStage::txtSaturation_Change()
     const double bp = lx::Val(txtSaturation[1]->text());
     txtSaturation[2]->setText(preshear::BValueText(bp, nRandomSat));
     txtSaturation[3]->setText(lx::DoubleText(lx::Val(txtSaturation[0]->text()) + bp));
+    // A screen reader tells the B each back pressure gives as the bar moves.
+    vscBackPressure->setAccessibleDescription(lx::captionName(lblSaturation[2]->text()) + QStringLiteral(": ")
+                                              + txtSaturation[2]->text());
 }
 
 void frmTriaxial1stStage::cmdNextSaturation_Click()

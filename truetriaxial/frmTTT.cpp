@@ -45,11 +45,14 @@ QString slidePicture(int step) { return QStringLiteral("\\pictures\\TTT\\TTT_%1.
 void resetList(QComboBox* list) { list->setCurrentIndex(-1); }
 bool chosen(const QComboBox* list) { return list->currentIndex() >= 0; }
 
+// A list with its prompt; its caption is the label given, else an unseen "Soil".
 QComboBox* promptList(QWidget* parent, const char* name, const QString& prompt, double left, double top, double width,
-                      const QString& lists = lx::SoilListName)
+                      QLabel* caption = nullptr)
 {
     auto* list = lx::twControl<QComboBox>(parent, name, left, top, width, 315);
-    lx::makePromptList(list, prompt, lists);
+    if (caption)
+        caption->setBuddy(list);
+    lx::makePromptList(list, prompt);
     return list;
 }
 
@@ -122,12 +125,9 @@ frmTTT::frmTTT()
         lblParameter[size_t(i)] = l;
     };
     caption(7, QStringLiteral("Beta angle (deg)"), 120, 840, 1740, 240);
-    cboBeta = promptList(fraSoilInfo, "cboBeta", QStringLiteral("Select Beta ..."), 120, 1100, 1740, lblParameter[7]->text());
-    lblParameter[7]->setBuddy(cboBeta);
+    cboBeta = promptList(fraSoilInfo, "cboBeta", QStringLiteral("Select Beta ..."), 120, 1100, 1740, lblParameter[7]);
     caption(8, QStringLiteral("b - Value"), 2040, 840, 1800, 240);
-    cbo_b_value =
-        promptList(fraSoilInfo, "cbo_b_value", QStringLiteral("Select b-value"), 2040, 1100, 1800, lblParameter[8]->text());
-    lblParameter[8]->setBuddy(cbo_b_value);
+    cbo_b_value = promptList(fraSoilInfo, "cbo_b_value", QStringLiteral("Select b-value"), 2040, 1100, 1800, lblParameter[8]);
     cboBeta->setEnabled(false);
     cbo_b_value->setEnabled(false);
     // The separator under the lists shows once a soil is chosen.

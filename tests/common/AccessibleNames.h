@@ -88,8 +88,31 @@ inline bool isBox(const QWidget* w)
            || qobject_cast<const QAbstractItemView*>(w);
 }
 
+// What is wrong with what a screen reader hears of a list (empty when nothing): it is named by
+// the entry it shows, else by its prompt, and a label whose buddy it is gives its caption.
+inline QStringList listFaults(QWidget* w)
+{
+    const auto* list = qobject_cast<const QComboBox*>(w);
+    if (!list)
+        return {};
+    QStringList faults;
+    const QString shown = list->currentIndex() >= 0 ? list->currentText() : list->placeholderText();
+    const QString name = nameOfControl(w);
+    if (!shown.trimmed().isEmpty() && name != shown.trimmed())
+        faults << QStringLiteral("%1 is named \"%2\", not by the entry it shows \"%3\"").arg(nameOf(w), name, shown);
+    if (accessibleRole(w) != QAccessible::ComboBox)
+        faults << QStringLiteral("%1 is not heard as a list").arg(nameOf(w));
+    bool captioned = false;
+    for (const auto& [other, relation] : QAccessible::queryAccessibleInterface(w)->relations(QAccessible::Label))
+        if (const auto* label = qobject_cast<const QLabel*>(other->object()); label && !label->text().trimmed().isEmpty())
+            captioned = true;
+    if (!captioned || captionOf(w).isEmpty())
+        faults << QStringLiteral("%1 has no caption a label gives").arg(nameOf(w));
+    return faults;
+}
+
 // Empty when the window has a name; every control Tab stops at has one, is heard by the role
-// it acts in (not as a label), a list by its caption with its entry as the value and a bar
+// it acts in (not as a label), a list by the entry it shows with its caption from a label, a bar
 // with the setting it shows as the value; no two boxes share a name, no box shown in the
 // window lacks one, and no name or description shown carries markup; else each fault on a line.
 inline QString namingFaults(QWidget* form)
@@ -116,11 +139,16 @@ inline QString namingFaults(QWidget* form)
         if ((role == QAccessible::ScrollBar || role == QAccessible::Slider)
             && accessibleText(w, QAccessible::Value).trimmed().isEmpty())
             faults << QStringLiteral("%1 (%2) tells no value").arg(nameOf(w), name);
-        // A list by its caption; its entry is its value.
-        if (role == QAccessible::ComboBox) {
-            const QString value = accessibleText(w, QAccessible::Value).trimmed();
-            if (!value.isEmpty() && name == value)
-                faults << QStringLiteral("%1 is named by its entry \"%2\"").arg(nameOf(w), name);
+        // A list by the entry it shows (else its prompt), as the desktop's bus names a list; the
+        // caption reaches the reader through the label it is the buddy of.
+        if (qobject_cast<const QComboBox*>(w)) {
+            faults << listFaults(w);
+            const QString caption = captionOf(w);
+            if (QWidget* other = boxes.value(caption))
+                faults << QStringLiteral("%1 and %2 are both captioned \"%3\"").arg(nameOf(other), nameOf(w), caption);
+            else
+                boxes.insert(caption, w);
+            continue;
         }
         // Qt's last resort for a control nothing labels: the title of its group.
         if (const auto* group = qobject_cast<const QGroupBox*>(w->parentWidget());
@@ -155,13 +183,17 @@ inline QString namingFaults(QWidget* form)
             continue;
         }
         if (const auto* group = qobject_cast<const QGroupBox*>(w->parentWidget());
-            group && w->accessibleName().isEmpty() && name == group->title().trimmed())
+            group && w->accessibleName().isEmpty() && name == group->title().trimmed()) {
             faults << QStringLiteral("the box %1 is named by its group \"%2\"").arg(nameOf(w), name);
-        else if (QObject* other = shownBoxes.value(name); other && other != w)
+            continue;
+        }
+        // A list is told from another by its caption, as the entries of two may agree.
+        const QString key = qobject_cast<QComboBox*>(w) ? captionOf(w) : name;
+        if (QObject* other = shownBoxes.value(key); other && other != w)
             faults << QStringLiteral("the boxes %1 and %2 are both \"%3\"")
-                          .arg(nameOf(static_cast<QWidget*>(other)), nameOf(w), name);
+                          .arg(nameOf(static_cast<QWidget*>(other)), nameOf(w), key);
         else
-            shownBoxes.insert(name, w);
+            shownBoxes.insert(key, w);
     }
     faults.removeDuplicates();
     return faults.join(u'\n');

@@ -3,6 +3,8 @@
 // by the names a student tells the controls by, and the check that Tab visits it all.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -35,14 +37,33 @@ inline QList<QWidget*> reachable(QWidget* form)
     return out;
 }
 
-// A control as a student tells it: a button by its caption, else by what a screen reader
-// says, else by its name in the code.
+// The caption of the label whose buddy w is (without its '&' and closing colon), empty when
+// no label beside w captions it.
+inline QString captionOf(const QWidget* w)
+{
+    if (!w || !w->parentWidget())
+        return {};
+    for (const QLabel* label : w->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (label->buddy() == w) {
+            QString caption = label->text().remove(u'&').trimmed();
+            if (caption.endsWith(u':'))
+                caption.chop(1);
+            return caption.trimmed();
+        }
+    return {};
+}
+
+// A control as a student tells it: a button by its caption, a list by the caption beside it
+// (a screen reader names it by its entry), else by what a screen reader says, else by its
+// name in the code.
 inline QString nameOf(const QWidget* w)
 {
     if (!w)
         return QStringLiteral("(none)");
     if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().isEmpty())
         return b->text().remove(u'&');
+    if (const QString caption = captionOf(w); qobject_cast<const QComboBox*>(w) && !caption.isEmpty())
+        return caption;
     if (!w->accessibleName().isEmpty())
         return w->accessibleName();
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();

@@ -1,5 +1,5 @@
-// What a screen reader hears of the shared controls: a list by its caption with its entry as
-// the value, a caption and a marked-up text in plain words, a control that takes the focus
+// What a screen reader hears of the shared controls: a list by its entry with its caption
+// beside, a caption and a marked-up text in plain words, a control that takes the focus
 // scrolled into view.
 #include "platform/Accessible.h"
 #include "platform/Keyboard.h"
@@ -43,7 +43,9 @@ TEST(ScreenReader, CaptionsAndMarkupAreSaidInPlainWords)
     EXPECT_EQ(lx::plainText(QStringLiteral("Exit & Go Back")), QStringLiteral("Exit & Go Back"));
 }
 
-TEST(ScreenReader, AListIsNamedByItsCaptionWithItsEntryAsValue)
+// As this desktop's bus names a list: by the entry it shows, else its prompt, else its caption;
+// the caption is the label it is the buddy of, one never shown where the window has none.
+TEST(ScreenReader, AListIsNamedByTheEntryItShowsWithItsCaptionBeside)
 {
     lx::installKeyboardRules();
     QWidget form;
@@ -51,20 +53,40 @@ TEST(ScreenReader, AListIsNamedByItsCaptionWithItsEntryAsValue)
     auto* labelled = new QComboBox(&form);
     labelled->addItems({QStringLiteral("100"), QStringLiteral("400")});
     caption->setBuddy(labelled);
-    auto* named = new QComboBox(&form);
-    named->addItem(QStringLiteral("Chattahoochee river sand"));
-    named->setAccessibleName(QStringLiteral("Soil"));
+    auto* soils = new QComboBox(&form);
+    soils->addItem(QStringLiteral("Chattahoochee river sand"));
+    soils->setPlaceholderText(QStringLiteral("Select Soil Type"));
+    soils->setCurrentIndex(-1);
+    QLabel* unseen = lx::captionList(soils, QStringLiteral("Soil"));
     auto* bare = new QComboBox(&form);
     bare->addItem(QStringLiteral("0.1"));
+    bare->setCurrentIndex(-1);
+    lx::captionList(bare, QStringLiteral("b - Value"));
     form.show();
     labelled->setCurrentIndex(1);
-    EXPECT_EQ(said(labelled), QStringLiteral("Confining Stress (kPa)"));
+    EXPECT_EQ(said(labelled), QStringLiteral("400"));
     EXPECT_EQ(said(labelled, QAccessible::Value), QStringLiteral("400"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(labelled)->role(), QAccessible::ComboBox);
-    EXPECT_EQ(said(named), QStringLiteral("Soil"));
-    EXPECT_EQ(said(named, QAccessible::Value), QStringLiteral("Chattahoochee river sand"));
-    // Nothing labels it: no name, never its entry.
-    EXPECT_EQ(said(bare), QString());
+    const auto captionsOf = [](QComboBox* list) {
+        QStringList out;
+        for (const auto& [label, relation] : QAccessible::queryAccessibleInterface(list)->relations(QAccessible::Label))
+            out << label->text(QAccessible::Name);
+        return out;
+    };
+    EXPECT_EQ(captionsOf(labelled), QStringList{QStringLiteral("Confining Stress (kPa):")});
+    // A list a label already captions gets no second caption.
+    EXPECT_EQ(lx::captionList(labelled, QStringLiteral("Other")), caption);
+
+    // The prompt until an entry is chosen; the caption, unseen, all along.
+    EXPECT_EQ(said(soils), QStringLiteral("Select Soil Type"));
+    EXPECT_EQ(said(soils, QAccessible::Value), QString());
+    ASSERT_TRUE(unseen);
+    EXPECT_FALSE(unseen->isVisible());
+    EXPECT_EQ(captionsOf(soils), QStringList{QStringLiteral("Soil")});
+    soils->setCurrentIndex(0);
+    EXPECT_EQ(said(soils), QStringLiteral("Chattahoochee river sand"));
+    // No entry and no prompt: the caption.
+    EXPECT_EQ(said(bare), QStringLiteral("b - Value"));
     // Its press opens the list, which is its child.
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(labelled);
     ASSERT_EQ(list->childCount(), 1);

@@ -182,8 +182,10 @@ private slots:
             QVERIFY(!stops().contains(bar)); // steps still to come
         measure(f);
         QTest::keyClick(f.cmdNextAssembly, Qt::Key_Return);
-        QCOMPARE(stops(),
-                 (QList<QWidget*>{f.vscEffectiveConfSat, f.vscBackPressure, f.cmdNextSaturation, f.cmdCancel[1], f.cmdHelp[1]}));
+        // The B-value and the cell pressure they give, read-only, after the bars.
+        QCOMPARE(stops(), (QList<QWidget*>{f.vscEffectiveConfSat, f.vscBackPressure, f.txtSaturation[2], f.txtSaturation[3],
+                                           f.cmdNextSaturation, f.cmdCancel[1], f.cmdHelp[1]}));
+        QVERIFY(f.txtSaturation[2]->isReadOnly() && f.txtSaturation[3]->isReadOnly());
         QCOMPARE(QApplication::focusWidget(), f.vscEffectiveConfSat); // the keyboard goes on at the new step
         QVERIFY(!stops().contains(f.vscEffectiveConfIC));
 

@@ -33,6 +33,7 @@
 #include "platform/testing/ScriptedServices.h"
 #include "tests/common/OptionButtons.h"
 #include "tests/common/RoadTest.h"
+#include "tests/common/AccessibleNames.h"
 #include "tests/common/TabWalk.h"
 #include "tests/common/TestHelpers.h"
 
@@ -827,9 +828,11 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), steps->cmdNextAssembly);
         key(Qt::Key_Return);
 
-        // Saturation: the two bars, then the step's buttons.
+        // Saturation: the two bars, the B-value and the cell pressure they give, then the
+        // step's buttons.
         QCOMPARE(QApplication::focusWidget(), steps->vscEffectiveConfSat);
-        QCOMPARE(walkNames(), QStringList({"Effective confining stress", "Back pressure", "Next", "Cancel", "Help"}));
+        QCOMPARE(walkNames(), QStringList({"Effective confining stress", "Back pressure", "txtSaturation2", "txtSaturation3",
+                                           "Next", "Cancel", "Help"}));
         key(Qt::Key_Up);
         QCOMPARE(steps->txtSaturation[0]->text(), u"11");
         key(Qt::Key_Tab);
@@ -837,20 +840,33 @@ private slots:
         for (int k = 0; k < 3; ++k)
             key(Qt::Key_Up);
         QCOMPARE(steps->txtSaturation[1]->text(), u"50");
+        // The bar tells the B its pressure gives; Tab reaches the box that shows it.
+        const QString heardB = lx::testing::accessibleText(steps->vscBackPressure, QAccessible::Description);
+        QCOMPARE(heardB, QStringLiteral("B-value at current state: ") + steps->txtSaturation[2]->text());
+        key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), steps->txtSaturation[2]);
+        QCOMPARE(lx::testing::accessibleText(steps->txtSaturation[2]).remove(u':'), u"B-value at current state");
+        QVERIFY(lx::Val(lx::testing::accessibleText(steps->txtSaturation[2], QAccessible::Value)) < 0.95);
+        key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), steps->txtSaturation[3]);
+        QCOMPARE(steps->txtSaturation[3]->text(), u"61");
         key(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), steps->cmdNextSaturation);
         s->messages->msgsAnswers = {1};
         key(Qt::Key_Return);
         QCOMPARE(s->messages->msgsCalls.back().title, u"Specimen Saturation");
         QVERIFY(steps->cmdNextSaturation->isVisible());
-        key(Qt::Key_Backtab);
+        for (int k = 0; k < 3; ++k)
+            key(Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), steps->vscBackPressure);
         key(Qt::Key_PageUp);
         key(Qt::Key_Up);
         key(Qt::Key_Up);
         QCOMPARE(steps->txtSaturation[1]->text(), u"120");
         QVERIFY(lx::Val(steps->txtSaturation[2]->text()) > 0.95);
-        key(Qt::Key_Tab);
+        for (int k = 0; k < 3; ++k)
+            key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), steps->cmdNextSaturation);
         key(Qt::Key_Return);
 
         // The isotropic stage: the target by its bar, the increase typed, Next.

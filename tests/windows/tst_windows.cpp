@@ -60,6 +60,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPointer>
@@ -509,6 +510,28 @@ private slots:
         whenUp(printFaults);
         dialog.exec();
         QVERIFY2(printFaults.isEmpty(), qPrintable(printFaults));
+
+        // The program's file dialog, Qt's own: its lists ("Look in", "Files of type") each by
+        // its entry, with its caption from the label beside it.
+        lx::Services scripted = std::move(lx::services());
+        lx::resetServices();
+        QStringList fileFaults{QStringLiteral("no box")};
+        QTimer::singleShot(0, qApp, [&fileFaults] {
+            auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!files)
+                return;
+            fileFaults.clear();
+            for (QComboBox* list : files->findChildren<QComboBox*>())
+                if (list->isVisible())
+                    fileFaults << lx::testing::listFaults(list);
+            files->reject();
+        });
+        lx::FileDialogRequest save;
+        save.title = QStringLiteral("Save As");
+        save.filter = QStringLiteral("Text Files (*.txt)|*.txt|All Files (*.*)|*.*");
+        lx::fileDialogs().saveFile(save);
+        lx::services() = std::move(scripted);
+        QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults.join(u'\n')));
     }
 
     // The pictures that carry the lesson and every chart are there for a screen reader: a
