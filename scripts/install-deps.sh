@@ -15,10 +15,13 @@ run_packages=(
 package_packages=(
   dpkg-dev file
 )
+# The screen-reader test reads the program over a desktop's accessibility bus: a session bus
+# (dbus-daemon), its accessibility bus (at-spi2-core) and the reader's library (libatspi2.0-dev).
 test_packages=(
   sqlcipher
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb x11-apps imagemagick xdotool locales poppler-utils
+  dbus-daemon at-spi2-core libatspi2.0-dev
   desktop-file-utils appstream lintian
   clang-format
 )
