@@ -480,9 +480,10 @@ void frmTriaxial1stStage::txtSaturation_Change()
     const double bp = lx::Val(txtSaturation[1]->text());
     txtSaturation[2]->setText(preshear::BValueText(bp, nRandomSat));
     txtSaturation[3]->setText(lx::DoubleText(lx::Val(txtSaturation[0]->text()) + bp));
-    // A screen reader tells the B each back pressure gives as the bar moves.
-    vscBackPressure->setAccessibleDescription(lx::captionName(lblSaturation[2]->text()) + QStringLiteral(": ")
-                                              + txtSaturation[2]->text());
+    // A screen reader tells the B each back pressure gives as the bar moves (and only then).
+    const QString heardB = lx::captionName(lblSaturation[2]->text()) + QStringLiteral(": ") + txtSaturation[2]->text();
+    if (vscBackPressure->accessibleDescription() != heardB)
+        vscBackPressure->setAccessibleDescription(heardB);
 }
 
 void frmTriaxial1stStage::cmdNextSaturation_Click()
