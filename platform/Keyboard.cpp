@@ -60,6 +60,9 @@ bool inView(const QWidget* w, const QWidget* form)
     return true;
 }
 
+// The stops of form in reading order, counting also, disabled as it may be, where it stands.
+QList<QWidget*> stopsOf(QWidget* form, const QWidget* also);
+
 bool isEnter(const QKeyEvent* key)
 {
     const Qt::KeyboardModifiers m = key->modifiers();
@@ -76,6 +79,9 @@ public:
         case QEvent::KeyPress: return keyPress(watched, static_cast<QKeyEvent*>(event));
         case QEvent::KeyRelease: return keyRelease(watched, static_cast<QKeyEvent*>(event));
         case QEvent::FocusOut:
+            // A control losing the focus while it is disabled loses it to its own disabling.
+            if (auto* w = qobject_cast<QWidget*>(watched); w && !w->isWindow() && !w->isEnabled())
+                disabledWithFocus = w;
             if (auto* box = qobject_cast<QLineEdit*>(watched)) {
                 const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
                 // A menu or another window taking the keyboard for a moment leaves the box as it was.
@@ -90,6 +96,14 @@ public:
         case QEvent::Hide:
             if (watched == QApplication::focusWidget())
                 handOnFocus(static_cast<QWidget*>(watched));
+            return false;
+        case QEvent::EnabledChange:
+            if (watched == disabledWithFocus) {
+                auto* w = static_cast<QWidget*>(watched);
+                disabledWithFocus = nullptr;
+                if (!w->isEnabled())
+                    handToNeighbour(w);
+            }
             return false;
         case QEvent::FocusIn:
             if (auto* w = qobject_cast<QWidget*>(watched)) {
@@ -201,6 +215,39 @@ private:
             },
             Qt::QueuedConnection);
     }
+
+    // A control that disables itself with the focus (Next at the last increment) hands it to
+    // its neighbour in its group (Previous), the one before it as the group reads, else the
+    // one after it, not to whatever Qt's chain has next (a command that opens a dialog, which
+    // one more Enter would press). A group is the frame or picture it stands in, or its row of
+    // the form; one with nothing left to take it keeps Qt's choice.
+    static void handToNeighbour(QWidget* disabled)
+    {
+        QWidget* form = tabScope(disabled);
+        QWidget* group = disabled->parentWidget();
+        if (!form || !group || !isForm(form))
+            return;
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && focus != form && !form->isAncestorOf(focus))
+            return; // the keyboard went elsewhere meanwhile
+        // Where the control stood among the stops, as it was still one.
+        const QList<QWidget*> stops = stopsOf(form, disabled);
+        const qsizetype at = stops.indexOf(disabled);
+        if (at < 0)
+            return;
+        const auto inGroup = [&](QWidget* w) {
+            if (w == disabled || w->parentWidget() != group)
+                return false;
+            return group != form || (w->y() < disabled->y() + disabled->height() && disabled->y() < w->y() + w->height());
+        };
+        for (qsizetype k = at - 1; k >= 0; --k)
+            if (inGroup(stops[k]))
+                return stops[k]->setFocus(Qt::OtherFocusReason);
+        for (qsizetype k = at + 1; k < stops.size(); ++k)
+            if (inGroup(stops[k]))
+                return stops[k]->setFocus(Qt::OtherFocusReason);
+    }
+    QPointer<QWidget> disabledWithFocus;
 
     bool keyPress(QObject* watched, QKeyEvent* key)
     {
@@ -424,9 +471,7 @@ void readingOrder(const QWidget* parent, const QList<QWidget*>& stops, int toler
     }
 }
 
-} // namespace
-
-QList<QWidget*> tabStops(QWidget* form)
+QList<QWidget*> stopsOf(QWidget* form, const QWidget* also)
 {
     QList<QWidget*> stops;
     if (!form)
@@ -435,7 +480,7 @@ QList<QWidget*> tabStops(QWidget* form)
         if (!(w->focusPolicy() & Qt::TabFocus))
             continue;
         QWidget* target = focusTarget(w);
-        if (!target || stops.contains(target) || target->window() != form->window() || !target->isEnabled()
+        if (!target || stops.contains(target) || target->window() != form->window() || !(target->isEnabled() || target == also)
             || !target->isVisible() || !form->isAncestorOf(target))
             continue;
         if (!inView(target, form))
@@ -446,6 +491,10 @@ QList<QWidget*> tabStops(QWidget* form)
     readingOrder(form, stops, form->fontMetrics().height() / 2, ordered);
     return ordered;
 }
+
+} // namespace
+
+QList<QWidget*> tabStops(QWidget* form) { return stopsOf(form, nullptr); }
 
 void applyTabOrder(QWidget* form)
 {

@@ -3,8 +3,9 @@
 // Enter (and the keypad's Enter) presses the focused button as Space does; Tab and
 // Shift+Tab walk the controls in view in their reading order on the screen, whatever order
 // they were made in; a window opens with the focus on its first control, not on its frame;
-// a control the keyboard reaches is scrolled into view; a one-line box that loses the focus
-// shows the beginning of its text again.
+// a control the keyboard reaches is scrolled into view; a control that disables itself with
+// the focus hands it to its neighbour in its group, never to the next command; a one-line box
+// that loses the focus shows the beginning of its text again.
 #include <QList>
 #include <QWidget>
 

@@ -2,6 +2,7 @@
 
 #include "Geometry.h"
 
+#include <QFocusEvent>
 #include <QHeaderView>
 
 namespace lx {
@@ -86,6 +87,19 @@ void ListView::ensureLineVisible(int line)
 {
     if (QTreeWidgetItem* item = topLevelItem(line))
         scrollToItem(item);
+}
+
+QRect ListView::visualRect(const QModelIndex& index) const
+{
+    const QRect r = QTreeWidget::visualRect(index);
+    return r.intersects(viewport()->rect()) ? r : QRect();
+}
+
+void ListView::focusInEvent(QFocusEvent* event)
+{
+    QTreeWidget::focusInEvent(event);
+    if (event->reason() != Qt::MouseFocusReason && currentIndex().isValid())
+        scrollTo(currentIndex());
 }
 
 } // namespace lx

@@ -30,6 +30,15 @@ public:
     // Scrolls so that the line is visible (as a replay adds points).
     void ensureLineVisible(int line);
 
+    // A line scrolled out of the list's view (up under its header) has no place on the
+    // screen: a screen reader is not told it is showing.
+    QRect visualRect(const QModelIndex& index) const override;
+
+protected:
+    // The keyboard's line (the first, when the list is entered with none) is scrolled into
+    // view, as the list may show its end.
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     QStringList keys;
     std::vector<Qt::Alignment> alignments;

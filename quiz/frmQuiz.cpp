@@ -49,6 +49,8 @@ QTextEdit* richBox(QWidget* parent, const QRect& r)
     auto* e = new QTextEdit(parent);
     e->setGeometry(r);
     e->setReadOnly(true);
+    // A screen reader's caret walks the text.
+    e->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     e->setFrameShape(QFrame::NoFrame);
     e->document()->setDocumentMargin(2);
     e->setText(QStringLiteral("No Question Available"));
@@ -121,10 +123,8 @@ frmQuiz::frmQuiz(QWidget* parent) : QWidget(parent)
             b->setAccessibleName(optionLetter(o));
             // In review the saved choice stays, whatever presses the option.
             connect(b, &QAbstractButton::toggled, this, [this, i, o](bool checked) {
-                if (reviewing && checked != (reviewChosen[size_t(i)] == o + 1)) {
-                    const QSignalBlocker keep(OptAns[size_t(o)][size_t(i)]);
-                    OptAns[size_t(o)][size_t(i)]->setChecked(!checked);
-                }
+                if (reviewing && checked != (reviewChosen[size_t(i)] == o + 1))
+                    setChoice(i, reviewChosen[size_t(i)]);
             });
             OptAns[size_t(o)][size_t(i)] = b;
             auto* t = richBox(f, twRect(960, OptionTops[o] - 60, 6495, 600));
@@ -385,22 +385,34 @@ void frmQuiz::ShowQuestion(int k)
 void frmQuiz::lblQuestion_Click(int index)
 {
     if (current_ != index + 1)
-        ShowQuestion(index + 1);
+        goToQuestion(index + 1);
 }
 
-void frmQuiz::lblNext_Click() { ShowQuestion(current_ + 1); }
-void frmQuiz::lblPrevious_Click() { ShowQuestion(current_ - 1); }
+void frmQuiz::lblNext_Click() { goToQuestion(current_ + 1); }
+void frmQuiz::lblPrevious_Click() { goToQuestion(current_ - 1); }
 
-void frmQuiz::lblClearSelection_Click()
+void frmQuiz::goToQuestion(int k)
 {
-    const int c = current_ - 1;
+    ShowQuestion(k);
+    // The question moved to is read: the keyboard goes to its text.
+    if (k == current_)
+        rtfQuestionBox[size_t(k - 1)]->setFocus(Qt::OtherFocusReason);
+}
+
+void frmQuiz::lblClearSelection_Click() { setChoice(current_ - 1, 0); }
+
+void frmQuiz::setChoice(int slot, int chosen)
+{
     // Exclusive buttons cannot all be cleared while they stay exclusive.
     for (int o = 0; o < 4; ++o)
-        OptAns[size_t(o)][size_t(c)]->setAutoExclusive(false);
+        OptAns[size_t(o)][size_t(slot)]->setAutoExclusive(false);
     for (int o = 0; o < 4; ++o) {
-        OptAns[size_t(o)][size_t(c)]->setChecked(false);
-        OptAns[size_t(o)][size_t(c)]->setAutoExclusive(true);
+        QRadioButton* option = OptAns[size_t(o)][size_t(slot)];
+        const QSignalBlocker quiet(option);
+        option->setChecked(chosen == o + 1);
     }
+    for (int o = 0; o < 4; ++o)
+        OptAns[size_t(o)][size_t(slot)]->setAutoExclusive(true);
 }
 
 void frmQuiz::lblReadTopic_Click() { ShowHelpTopic(2, QStringLiteral("html/") + topic(current_ - 1).trimmed()); }
@@ -500,7 +512,7 @@ void frmQuiz::EnterReviewMode()
     } catch (const lx::DatabaseError&) {
     }
     // The question, its answers and the right one stay in reach of the keyboard and a screen
-    // reader: each option is a stop of its own that keeps its saved state.
+    // reader: the options keep their saved state.
     reviewChosen.assign(size_t(Slots), 0);
     for (int i = 0; i < N; ++i) {
         imgCorrectSign[size_t(i)]->move(imgCorrectSign[size_t(i)]->x(), tw(3160 + 640 * key(i)));
@@ -508,16 +520,13 @@ void frmQuiz::EnterReviewMode()
         imgCorrectSign[size_t(i)]->show();
         const int chosen = i < int(saved.size()) ? saved[size_t(i)].chosen : 0;
         reviewChosen[size_t(i)] = chosen;
+        // Still the options they are on screen, one chosen at most, which the arrows walk.
+        setChoice(i, chosen);
         for (int o = 0; o < 4; ++o) {
             QRadioButton* option = OptAns[size_t(o)][size_t(i)];
-            option->setAutoExclusive(false);
-            option->setChecked(chosen == o + 1);
             option->setAccessibleDescription(key(i) == o + 1 ? QStringLiteral("Right answer") : QString());
             option->setToolTip(QString());
         }
-        for (QTextEdit* box : {rtfQuestionBox[size_t(i)], rtfAnsOption[0][size_t(i)], rtfAnsOption[1][size_t(i)],
-                               rtfAnsOption[2][size_t(i)], rtfAnsOption[3][size_t(i)]})
-            box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     }
     reviewing = true;
     mode_ = Closed;

@@ -90,6 +90,10 @@ private:
     // A message naming why the quiz cannot be opened; the window then stays closed.
     void refuse(const QString& why);
     void setLabelColour(int slot, int index);
+    // Shows question k and gives its text the keyboard.
+    void goToQuestion(int k);
+    // Sets a slot's options to the one chosen (1 to 4; 0: none), without their signals.
+    void setChoice(int slot, int chosen);
     bool answered(int slot) const;
     int chosenOf(int slot) const;
 

@@ -1,8 +1,13 @@
+#include "platform/Keyboard.h"
 #include "platform/ListView.h"
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QHeaderView>
+#include <QPushButton>
+#include <QTest>
 
 using namespace lx;
 
@@ -30,4 +35,61 @@ TEST(ListViewTest, KeyedColumnsInTwipsAndLinesWithSubItems)
     lv.clearLines();
     EXPECT_EQ(lv.lineCount(), 0);
     EXPECT_EQ(lv.columnCount(), 2);
+}
+
+namespace {
+
+// Whether a screen reader is told the cell of line is showing.
+bool toldShowing(ListView& lv, int line)
+{
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&lv);
+    QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
+    QAccessibleInterface* cell = table ? table->cellAt(line, 0) : nullptr;
+    return cell && !cell->state().invisible;
+}
+
+} // namespace
+
+// A replay list shows its end as points come in. The keyboard entering it lands on the first
+// line, which is scrolled into view; lines scrolled up under the header are not showing.
+TEST(ListViewTest, TheKeyboardsLineIsInViewAndLinesUnderTheHeaderAreNotShowing)
+{
+    lx::installKeyboardRules();
+    QWidget form;
+    form.resize(300, 300);
+    auto* before = new QPushButton(QStringLiteral("Close"), &form);
+    before->setGeometry(10, 10, 80, 24);
+    auto* lv = new ListView(&form);
+    lv->setGeometry(10, 50, 260, 200);
+    lv->addColumn(QStringLiteral("No"), QStringLiteral("No."), 600);
+    lv->addColumn(QStringLiteral("Value"), QStringLiteral("Value"), 1500);
+    for (int k = 1; k <= 80; ++k)
+        lv->ensureLineVisible(lv->addLine(QString::number(k), {QString::number(k * 0.5)}));
+    form.show();
+    QApplication::setActiveWindow(&form);
+    if (!QTest::qWaitForWindowActive(&form))
+        GTEST_SKIP() << "no active window on this platform";
+    const auto inView = [lv](int line) {
+        const QRect r = lv->visualRect(lv->model()->index(line, 0));
+        return !r.isEmpty() && lv->viewport()->rect().contains(r);
+    };
+    ASSERT_TRUE(inView(79));
+    ASSERT_FALSE(inView(0));
+    // The line just above the first shown lies under the header: not showing.
+    const int top = lv->indexAt(QPoint(1, 1)).row();
+    ASSERT_GT(top, 0);
+    EXPECT_TRUE(toldShowing(*lv, top));
+    EXPECT_FALSE(toldShowing(*lv, top - 1));
+    EXPECT_FALSE(toldShowing(*lv, 0));
+
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), lv);
+    EXPECT_EQ(lv->currentIndex().row(), 0);
+    EXPECT_TRUE(inView(0));
+    EXPECT_TRUE(toldShowing(*lv, 0));
+    // Down walks on from there, in view.
+    QTest::keyClick(lv, Qt::Key_Down);
+    EXPECT_EQ(lv->currentIndex().row(), 1);
+    EXPECT_TRUE(inView(1));
 }

@@ -152,6 +152,65 @@ TEST(ReadingOrder, TheFocusLeavesTheFrameAndFollowsWhatAHiddenControlBroughtUp)
     EXPECT_EQ(QApplication::focusWidget(), cancel);
 }
 
+// A button that disables itself with the focus hands it to its neighbour in its group, the one
+// before it first, never to the command Qt's chain has next (made after it, as a screen's
+// Export Data is): one more Enter presses nothing that opens a dialog.
+TEST(ReadingOrder, AButtonDisabledUnderTheFocusHandsItToItsNeighbour)
+{
+    lx::installKeyboardRules();
+    QWidget form;
+    form.resize(400, 300);
+    auto* chart = new QWidget(&form);
+    chart->setGeometry(200, 10, 190, 200);
+    auto* previous = new QPushButton(QStringLiteral("Previous"), chart);
+    previous->setGeometry(10, 10, 80, 24);
+    auto* next = new QPushButton(QStringLiteral("Next"), chart);
+    next->setGeometry(100, 10, 80, 24);
+    auto* exportData = new QPushButton(QStringLiteral("Export Data"), &form);
+    exportData->setGeometry(10, 10, 120, 24);
+    QObject::connect(next, &QPushButton::clicked, next, [next] { next->setEnabled(false); });
+    QObject::connect(previous, &QPushButton::clicked, previous, [previous] { previous->setEnabled(false); });
+    int exports = 0;
+    QObject::connect(exportData, &QPushButton::clicked, exportData, [&exports] { ++exports; });
+    form.show();
+    QApplication::setActiveWindow(&form);
+    if (!QTest::qWaitForWindowActive(&form))
+        GTEST_SKIP() << "no active window on this platform";
+    const struct {
+        QPushButton* pressed;
+        QPushButton* then; // where the focus goes
+    } cases[] = {{next, previous}, {previous, next}};
+    for (const auto& c : cases) {
+        previous->setEnabled(true);
+        next->setEnabled(true);
+        c.pressed->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(c.pressed, Qt::Key_Return);
+        EXPECT_FALSE(c.pressed->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), c.then) << c.pressed->text().toStdString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        drain();
+        EXPECT_EQ(exports, 0) << c.pressed->text().toStdString();
+    }
+    // On the form itself its group is its row: the command read before it, above, is no
+    // neighbour; the one after it in its row is.
+    auto* close = new QPushButton(QStringLiteral("Close"), &form);
+    close->setGeometry(10, 250, 80, 24);
+    auto* help = new QPushButton(QStringLiteral("Help"), &form);
+    help->setGeometry(100, 250, 80, 24);
+    help->show();
+    close->show();
+    QObject::connect(close, &QPushButton::clicked, close, [close] { close->setEnabled(false); });
+    close->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(close, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), help);
+    // Alone in its group, it leaves the focus where Qt puts it.
+    previous->setEnabled(false);
+    next->setEnabled(true);
+    next->setFocus(Qt::TabFocusReason);
+    next->setEnabled(false);
+    EXPECT_NE(QApplication::focusWidget(), next);
+}
+
 // A frame reaching further down than the picture beside it is read after the picture's
 // buttons under it (down to the frame's bottom); a row under both comes last.
 TEST(ReadingOrder, AColumnLeftOfATallFrameIsReadFirst)

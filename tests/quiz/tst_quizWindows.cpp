@@ -626,6 +626,77 @@ private slots:
         QCOMPARE(buttons, 3 + 6); // the numbers, Previous, Next, Clear Selection, Read Topic, Skip Quiz and Done, the calculator
     }
 
+    // The quiz by keys, taken and reviewed: a button pressed by Enter shows its question and
+    // puts the keyboard in it (its text, which a screen reader then reads), never leaving it on
+    // the button; each option is heard as the option button it is, with its answer's text.
+    // Previous stays disabled on question 1 and Next on the last, as designed.
+    void theQuizByKeys_data()
+    {
+        QTest::addColumn<bool>("review");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QString>("pressed"); // "Next", "Previous", a question's number; "": none
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("previousOn");
+        QTest::addColumn<bool>("nextOn");
+        QTest::newRow("opened on 1") << false << 1 << "" << 1 << false << true;
+        QTest::newRow("Next to 2") << false << 1 << "Next" << 2 << true << true;
+        QTest::newRow("Next to the last") << false << 2 << "Next" << 3 << true << false;
+        QTest::newRow("Previous to 1") << false << 2 << "Previous" << 1 << false << true;
+        QTest::newRow("number 3") << false << 1 << "3" << 3 << true << false;
+        QTest::newRow("review, Next to 2") << true << 1 << "Next" << 2 << true << true;
+        QTest::newRow("review, Previous to 1") << true << 3 << "Previous" << 2 << true << true;
+        QTest::newRow("review, number 1") << true << 3 << "1" << 1 << false << true;
+    }
+    void theQuizByKeys()
+    {
+        QFETCH(bool, review);
+        QFETCH(int, from);
+        QFETCH(QString, pressed);
+        QFETCH(int, to);
+        QFETCH(bool, previousOn);
+        QFETCH(bool, nextOn);
+        scripted->random->values = {0.5f, 0.0f, 0.0f, 0.0f};
+        frmQuiz* w = shownWithKeyboard();
+        QVERIFY(w);
+        if (review) {
+            QTest::mouseClick(w->OptAns[1][0], Qt::LeftButton);
+            scripted->messages->msgsAnswers = {1}; // Review
+            QTest::mouseClick(w->lblDone, Qt::LeftButton);
+            QApplication::setActiveWindow(w);
+        }
+        w->ShowQuestion(from);
+        QPushButton* button = pressed == u"Next"       ? w->lblNext
+                              : pressed == u"Previous" ? w->lblPrevious
+                              : pressed.isEmpty()      ? nullptr
+                                                       : w->lblQuestion[size_t(pressed.toInt() - 1)];
+        if (button) {
+            button->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(button, Qt::Key_Return);
+            lx::testing::drain();
+            QVERIFY2(w->fraQuestion[size_t(to - 1)]->isAncestorOf(QApplication::focusWidget()),
+                     qPrintable(lx::testing::nameOf(QApplication::focusWidget())));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->rtfQuestionBox[size_t(to - 1)]));
+        }
+        QCOMPARE(w->current(), to);
+        QCOMPARE(w->lblPrevious->isEnabled(), previousOn);
+        QCOMPARE(w->lblNext->isEnabled(), nextOn);
+        const int slot = to - 1;
+        QCOMPARE(lx::testing::accessibleText(w->rtfQuestionBox[size_t(slot)]), QStringLiteral("Question %1").arg(to));
+        for (int o = 0; o < 4; ++o) {
+            QRadioButton* option = w->OptAns[size_t(o)][size_t(slot)];
+            const QString answer = w->rtfAnsOption[size_t(o)][size_t(slot)]->toPlainText().simplified();
+            QVERIFY(!answer.isEmpty());
+            QCOMPARE(lx::testing::accessibleRole(option), QAccessible::RadioButton);
+            QCOMPARE(lx::testing::accessibleText(option), answer);
+        }
+        // The options are one group the arrows walk, its answer heard at each.
+        QRadioButton* first = w->OptAns[0][size_t(slot)];
+        first->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(first, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->OptAns[1][size_t(slot)]));
+        QCOMPARE(w->OptAns[1][size_t(slot)]->isChecked(), review && slot == 0); // the choice saved, B on 1
+    }
+
     // The review keeps the saved choices but stays in reach: the question, each answer and
     // each option are Tab stops a screen reader reads, and the right answer says so.
     void theReviewIsReadableAndKeepsTheSavedChoices()
