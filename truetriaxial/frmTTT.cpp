@@ -115,7 +115,9 @@ frmTTT::frmTTT()
     cmdHelp = lx::twButton(this, QStringLiteral("Help"), QString(), 4120, 7200, 1800, 420);
 
     // The soil and its parameters, right.
-    fraSoilInfo = lx::twControl<QGroupBox>(this, "fraSoilInfo", 6120, 120, 3960, 6960, QStringLiteral(" Soil Parameters "));
+    // A little taller than designed, down to the buttons' row: the specimen type's row spans the
+    // frame under its caption.
+    fraSoilInfo = lx::twControl<QGroupBox>(this, "fraSoilInfo", 6120, 120, 3960, 7080, QStringLiteral(" Soil Parameters "));
     cboParamOptions = promptList(fraSoilInfo, "cboParamOptions", lx::SoilListPrompt, 120, 360, 3720);
     cboParamOptions->setEnabled(false);
     const auto caption = [this](int i, const QString& text, double left, double top, double width, double height) {
@@ -147,13 +149,27 @@ frmTTT::frmTTT()
         {5, 5, 5115, "Specimen Length (mm):"},   {6, 6, 5565, "Specimen Width (mm):"},
         {9, 7, 6015, "Specimen Type:"},          {10, 8, 6465, "Isotropic consolidation Pressure (kPa):"},
     };
+    // The specimen type is long ("Cube trimmed from a K0-consolidated block"): its caption
+    // stands at its row's top and its box under it takes the frame's width, so that it shows
+    // whole; the row below it moves down by as much.
+    constexpr int TypeBox = 7;
+    constexpr double TypeShift = 195;
+    double shift = 0; // the rows under the type's
     for (const Row& r : rows) {
-        caption(r.label, QString::fromLatin1(r.caption), 120, r.top - 60, 2580, 420);
+        const bool wide = r.box == TypeBox;
+        const double top = r.top + shift;
+        if (wide)
+            caption(r.label, QString::fromLatin1(r.caption), 120, top - 60, 3720, 255);
+        else
+            caption(r.label, QString::fromLatin1(r.caption), 120, top - 60, 2580, 420);
         lblParameter[size_t(r.label)]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        QLineEdit* box = lx::twControl<QLineEdit>(fraSoilInfo, nullptr, 2760, r.top, 1080, 300);
+        QLineEdit* box = wide ? lx::twControl<QLineEdit>(fraSoilInfo, nullptr, 120, top + TypeShift, 3720, 300)
+                              : lx::twControl<QLineEdit>(fraSoilInfo, nullptr, 2760, top, 1080, 300);
         box->setObjectName(QStringLiteral("txtParameter%1").arg(r.box));
         lblParameter[size_t(r.label)]->setBuddy(box);
         txtParameter[size_t(r.box)] = box;
+        if (wide)
+            shift = TypeShift;
     }
 
     Timer1 = new QTimer(this);

@@ -117,9 +117,10 @@ private slots:
         QVERIFY(f.Line2->isVisibleTo(&f));
         QVERIFY(lx::testing::choose(f.cboBeta, QStringLiteral("0")));
         QVERIFY(lx::testing::choose(f.cbo_b_value, QStringLiteral("0.5")));
-        // The specimen type is longer than its box: its beginning in view, the whole as its tip.
+        // The specimen type spans the frame under its caption, whole, the whole also as its tip.
         const QLineEdit* type = f.txtParameter[7];
-        QVERIFY(type->fontMetrics().horizontalAdvance(type->text()) > type->width());
+        QVERIFY(lx::testing::showsWhole(type));
+        QVERIFY(f.lblParameter[9]->geometry().bottom() < type->y());
         QCOMPARE(type->cursorPosition(), 0);
         QCOMPARE(type->toolTip(), type->text());
         checkLabelsFit(&f);

@@ -48,10 +48,10 @@ const Clay clays[] = {
      "Undisturbed (thin-walled tube)",
      "Soft lacustrine silty clay of low plasticity (CL)", 0.25, 0.45},
     {"Artificially Made Clayey Silt", 1006, "IL-ACS-01", false, 31, 10, 0.84, 0.17, 0.025, 0.03, 40, 12.5, 1600, 0.15, 0, 19, 63.5,
-     "Reconstituted from slurry, consolidated at 40 kPa",
+     "From slurry, consolidated at 40 kPa",
      "Clayey silt of low plasticity mixed in the laboratory (CL by its limits), preconsolidated from slurry", 0.10, 0.25},
     {"Silt with 29% Kalinite Clay", 1002, "IL-SKC-01", false, 28, 9, 0.79, 0.14, 0.02, 0.025, 30, 6.25, 800, 0.15, 0, 19, 63.5,
-     "Reconstituted from slurry, consolidated at 30 kPa",
+     "From slurry, consolidated at 30 kPa",
      "Silt with 29 % kaolinite clay by mass, of low plasticity (CL by its limits), preconsolidated from slurry", 0.08, 0.22},
     {"Ooty Silt", 1002.2, "IL-OTS-01", false, 47, 16, 1.16, 0.28, 0.04, 0.05, 75, 12.5, 1600, 0.12, 0, 19, 63.5,
      "Undisturbed (block sample)",
@@ -69,7 +69,7 @@ const Clay clays[] = {
      "Undisturbed (fixed-piston tube)",
      "Glacio-marine illitic clay of low plasticity (CL), overconsolidated crust", 0.25, 0.50},
     {"Kaolin Clay", 2004, "CRS-KAO-01", true, 60, 30, 1.56, 0.50, 0.08, 0.11, 70, 12, 1600, 0.12, 0.05, 20, 63.5,
-     "Reconstituted from slurry, consolidated at 70 kPa",
+     "From slurry, consolidated at 70 kPa",
      "Commercial kaolin of high plasticity (CH), preconsolidated from slurry", 0.35, 0.65},
 };
 // clang-format on

@@ -61,19 +61,17 @@ const Clay cubeClay = {"San Francisco Bay Mud",
                        100,
                        100,
                        100,
-                       "Cube trimmed from a block K0-consolidated from slurry",
+                       "Cube trimmed from a K0-consolidated block",
                        "Marine silt of high plasticity (MH), normally consolidated"};
 
 const Clay hollowClays[] = {
     {"Kaolin Clay", 1000, "KC", 58, 28, 39, 0.05, 275, 23.5, 0.78, 3.2, 0.08, 100, 60, 200,
-     "Reconstituted from slurry, isotropically consolidated",
+     "From slurry, isotropically consolidated",
      "Commercial kaolin of high plasticity (CH), normally consolidated, with the anisotropic fabric of its deposition from slurry"},
     {"McGill Clay (Hydrite 121)", 1001, "MC", 52, 22, 52, 0.05, 70, 26, 0.77, 3.6, 0.12, 71.1, 38.1, 142.2,
-     "Reconstituted from slurry, K0-preconsolidated, then isotropically consolidated",
-     "Kaolin Hydrite 121 of high plasticity (MH), normally consolidated"},
+     "From slurry, K0- then isotropically consolidated", "Kaolin Hydrite 121 of high plasticity (MH), normally consolidated"},
     {"Edgar Plastic Kaolin", 1005, "EPK", 60, 29, 55, 0.05, 70, 28, 0.76, 3.4, 0.15, 71.1, 38.1, 142.2,
-     "Reconstituted from slurry, K0-preconsolidated, then isotropically consolidated",
-     "Plastic kaolin of high plasticity (MH), normally consolidated"},
+     "From slurry, K0- then isotropically consolidated", "Plastic kaolin of high plasticity (MH), normally consolidated"},
 };
 
 // Cube tests: (Beta angle, b-value), the Beta 0 series first (the study takes the first seven
