@@ -19,8 +19,10 @@ dlgDirectShear::dlgDirectShear()
     setWindowTitle(QStringLiteral("Direct Shear Test"));
     setFont(lx::formFont(QStringLiteral("MS Sans Serif"), 8.25));
     fraTestOption = lx::twControl<QGroupBox>(this, "fraTestOption", 150, 100, 4875, 1425, QString());
-    cmdTesting = lx::twButton(fraTestOption, QStringLiteral("Assembly and Shearing"), QString(), 210, 250, 2970, 460);
-    cmdParamStudy = lx::twButton(fraTestOption, QStringLiteral("Parametric Study"), QString(), 210, 820, 2970, 460);
+    // The two commands are read as the column they stand in, before Cancel and Help beside them.
+    auto* commands = lx::twControl<QWidget>(fraTestOption, "commands", 210, 250, 2970, 1030);
+    cmdTesting = lx::twButton(commands, QStringLiteral("Assembly and Shearing"), QString(), 0, 0, 2970, 460);
+    cmdParamStudy = lx::twButton(commands, QStringLiteral("Parametric Study"), QString(), 0, 570, 2970, 460);
     CancelButton = lx::twButton(fraTestOption, QStringLiteral("Cancel"), QStringLiteral("Exit & Go Back, Press F1 for Help"),
                                 3345, 250, 1320, 460);
     cmdHelp = lx::twButton(fraTestOption, QStringLiteral("Help"), QString(), 3345, 820, 1320, 460);

@@ -79,10 +79,10 @@ void PressureDialog::Form_Load()
 void PressureDialog::ShowOtherPressure()
 {
     const double back = basGlobal::BackPressureKPa;
-    if (edits == Edits::CellPressure)
-        lblBackPressure->setText(BackPressureLine(back));
-    else
-        lblCellPressure->setText(CellPressureLine(basGlobal::ConfiningStressKPa, back));
+    QLabel* info = edits == Edits::CellPressure ? lblBackPressure : lblCellPressure;
+    info->setText(edits == Edits::CellPressure ? BackPressureLine(back) : CellPressureLine(basGlobal::ConfiningStressKPa, back));
+    // The line takes no focus: the box it follows says it, as it changes with each keystroke.
+    entry->setAccessibleDescription(info->text());
 }
 
 void PressureDialog::entry_Change()

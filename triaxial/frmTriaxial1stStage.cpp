@@ -274,10 +274,18 @@ void frmTriaxial1stStage::drawPanel()
     p.PaintPicture(vernier1, imgVernier1Left, M::imgVernier1.top, M::imgVernier1.width, M::imgVernier1.height);
     if (imgVernier2Visible)
         p.PaintPicture(vernier2, M::imgVernier2.left, imgVernier2Top, M::imgVernier2.width, M::imgVernier2.height);
-    // A student who cannot see the picture hears what it shows now.
-    const QString description = preshear::panelDescription(panelState(), imgVernier1Left);
+    // A student who cannot see the picture hears what it shows now; while a reading is taken,
+    // also in the box it is typed in, where the keyboard is once the picture takes no focus.
+    const preshear::PanelState state = panelState();
+    const QString description = preshear::panelDescription(state, imgVernier1Left);
     if (description != picAssembly->accessibleDescription())
         picAssembly->setAccessibleDescription(description);
+    const bool height = state == preshear::PanelState::HeightReading, diameter = state == preshear::PanelState::DiameterReading;
+    for (int i = 0; i < 2; ++i) {
+        const QString said = (i == 0 ? height : diameter) ? description : QString();
+        if (txtSpecimen[i]->accessibleDescription() != said)
+            txtSpecimen[i]->setAccessibleDescription(said);
+    }
 }
 
 preshear::PanelState frmTriaxial1stStage::panelState() const
@@ -384,6 +392,7 @@ void frmTriaxial1stStage::cmdAssemblyOK_Click()
                 lblAssembly[2]->show();
                 txtSpecimen[2]->show();
                 lblmm[2]->show();
+                tellVolume();
                 cmdNextAssembly->setFocus();
             }
             drawPanel();
@@ -402,6 +411,17 @@ void frmTriaxial1stStage::txtSpecimen_Change()
 {
     const double H = lx::Val(txtSpecimen[0]->text()), D = lx::Val(txtSpecimen[1]->text());
     txtSpecimen[2]->setText(lx::DoubleText(preshear::specimenVolume(H, D)));
+    tellVolume();
+}
+
+void frmTriaxial1stStage::tellVolume()
+{
+    // The volume takes no Tab stop: Next, where the keyboard goes once it is shown, says it.
+    const QString said = txtSpecimen[2]->isVisibleTo(this)
+                             ? QStringLiteral("%1 %2 %3").arg(lblAssembly[2]->text(), txtSpecimen[2]->text(), lblmm[2]->text())
+                             : QString();
+    if (cmdNextAssembly->accessibleDescription() != said)
+        cmdNextAssembly->setAccessibleDescription(said);
 }
 
 void frmTriaxial1stStage::cmdNextAssembly_Click()

@@ -97,6 +97,8 @@ private:
     void drawPanel();
     preshear::PanelState panelState() const;
     void placeScaleForReading();
+    // Tells the volume, once it is shown, in Next's description.
+    void tellVolume();
     void leaveStep(int row, QPushButton* next, QGroupBox* frame, double newHeightTw, QWidget* first);
     void enterSaturation();
     void enterTarget();

@@ -105,18 +105,20 @@ frmTriaxialICStage::frmTriaxialICStage()
     fraBeforeConsolidation =
         dimensionFrame(this, "fraBeforeIC", QStringLiteral("Before Isotropic Consolidation"), 60, txtBeforeIC, true);
 
-    label(this, 5100, 150, 3300, 270, QStringLiteral("Applied Back pressure ="), Qt::AlignRight);
-    txtBackPressure = cell(this, 8460, 150, 900, 285);
+    // The two rows are read before OK and Help beside them: the answer, then OK.
+    QWidget* rows = lx::twControl<QWidget>(this, "rows", 5100, 150, 4820, 810);
+    label(rows, 0, 0, 3300, 270, QStringLiteral("Applied Back pressure ="), Qt::AlignRight);
+    txtBackPressure = cell(rows, 3360, 0, 900, 285);
     txtBackPressure->setObjectName(QStringLiteral("txtBackPressure"));
     txtBackPressure->setAccessibleName(QStringLiteral("Applied Back pressure (kPa)"));
-    label(this, 9420, 150, 500, 270, QStringLiteral("kPa"));
+    label(rows, 4320, 0, 500, 270, QStringLiteral("kPa"));
     QLabel* endStress =
-        label(this, 5100, 480, 3300, 480, QStringLiteral("Effective confining stress at the end of isotropic consolidation ="),
+        label(rows, 0, 330, 3300, 480, QStringLiteral("Effective confining stress at the end of isotropic consolidation ="),
               Qt::AlignRight);
     endStress->setWordWrap(true);
-    txtEffectiveConf = lx::twControl<QLineEdit>(this, "txtEffectiveConf", 8460, 570, 900, 285);
+    txtEffectiveConf = lx::twControl<QLineEdit>(rows, "txtEffectiveConf", 3360, 420, 900, 285);
     txtEffectiveConf->setAccessibleName(QStringLiteral("Effective confining stress at the end of isotropic consolidation (kPa)"));
-    label(this, 9420, 570, 500, 270, QStringLiteral("kPa"));
+    label(rows, 4320, 420, 500, 270, QStringLiteral("kPa"));
     cmdOK = lx::twControl<QPushButton>(this, "cmdOK", 10020, 150, 1065, 330, QStringLiteral("OK"));
     cmdOK->setEnabled(false);
     cmdHelp[0] = lx::twControl<QPushButton>(this, "cmdHelp0", 10020, 570, 1065, 330, QStringLiteral("Help"));

@@ -53,12 +53,13 @@ inline dlgDSParamStudy* directShearStudy(frmMDI& main)
     return study;
 }
 
-// The incremental-loading set-up form, assembled, with the soil at index soil chosen.
-inline frm1DConsolidation* consolidationSetUp(frmMDI& main, int soil)
+// The consolidation set-up form of a kind (0 incremental loading, 1 constant rate of strain),
+// assembled, with the soil at index soil chosen.
+inline frm1DConsolidation* consolidationSetUp(frmMDI& main, int soil, int kind = 0)
 {
     main.mnuSimConsol->trigger();
     dlg1DConsolidation* dialog = SingleInstance<dlg1DConsolidation>::peek();
-    QTest::mouseClick(dialog->OptTestType[0], Qt::LeftButton, {}, QPoint(8, 8));
+    QTest::mouseClick(dialog->OptTestType[size_t(kind)], Qt::LeftButton, {}, QPoint(8, 8));
     QTest::mouseClick(dialog->cmdTesting, Qt::LeftButton);
     frm1DConsolidation* setup = SingleInstance<frm1DConsolidation>::peek();
     QTest::mouseClick(setup->lblMask, Qt::LeftButton);

@@ -12,11 +12,14 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QList>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QWidget>
@@ -119,6 +122,21 @@ inline QStringList clippedTexts(const QWidget* window)
             clipped << QStringLiteral("button %1 \"%2\": %3 in %4").arg(b->objectName(), b->text()).arg(need).arg(b->width());
     }
     return clipped;
+}
+
+// Whether a one-line box shows its text whole, as the box lays it out: inside its frame and
+// text margins, Qt's margin of 2 pixels each side and room for the caret.
+inline bool showsWhole(const QLineEdit* box)
+{
+    QStyleOptionFrame frame;
+    frame.initFrom(box);
+    frame.rect = box->rect();
+    frame.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box) : 0;
+    frame.midLineWidth = 0;
+    const QRect inside =
+        box->style()->subElementRect(QStyle::SE_LineEditContents, &frame, box).marginsRemoved(box->textMargins());
+    const int room = inside.width() - 2 * 2;
+    return qRound(QFontMetricsF(box->font()).horizontalAdvance(box->text())) + 2 <= room;
 }
 
 // Every visible label and button of a window shows its text whole; in a Qt Test the failure

@@ -147,10 +147,16 @@ private slots:
         QTest::keyClick(f.lblPicAssemblyMask, Qt::Key_Space);
         QVERIFY(f.cmdAssemblyOK->isEnabled());
         QCOMPARE(QApplication::focusWidget(), f.txtSpecimen[0]);
+        // The picture takes no focus now: what it shows is heard in the box the reading goes in.
+        const auto heardIn = [](QWidget* w) { return lx::testing::accessibleText(w, QAccessible::Description); };
+        QVERIFY(!f.lblPicAssemblyMask->isVisible());
+        QVERIFY2(heardIn(f.txtSpecimen[0]).contains(u"vernier line"), qPrintable(heardIn(f.txtSpecimen[0])));
+        QCOMPARE(heardIn(f.txtSpecimen[0]), f.picAssembly->accessibleDescription());
         QTest::keyClicks(f.txtSpecimen[0], rightReading(f));
         QTest::keyClick(f.txtSpecimen[0], Qt::Key_Return);
         QVERIFY(f.txtSpecimen[0]->isReadOnly());
         QCOMPARE(QApplication::focusWidget(), f.txtSpecimen[1]);
+        QVERIFY(heardIn(f.txtSpecimen[0]).isEmpty()); // read: the scale is parked
 
         QVERIFY(tabToSpot());
         QTest::keyClick(f.lblPicAssemblyMask, Qt::Key_Enter, Qt::KeypadModifier);
@@ -159,9 +165,16 @@ private slots:
             f.Timer2_Timer();
         QVERIFY(f.cmdAssemblyOK->isEnabled());
         QCOMPARE(QApplication::focusWidget(), f.txtSpecimen[1]);
+        QCOMPARE(heardIn(f.txtSpecimen[1]), f.picAssembly->accessibleDescription());
+        QVERIFY(heardIn(f.cmdNextAssembly).isEmpty());
         QTest::keyClicks(f.txtSpecimen[1], rightReading(f));
         QTest::keyClick(f.txtSpecimen[1], Qt::Key_Return);
         QVERIFY(f.cmdNextAssembly->isEnabled());
+        // The volume takes no Tab stop: Next, which has the keyboard, says it.
+        QCOMPARE(QApplication::focusWidget(), f.cmdNextAssembly);
+        QVERIFY(!lx::tabStops(&f).contains(f.txtSpecimen[2]));
+        QCOMPARE(heardIn(f.cmdNextAssembly), QStringLiteral("Specimen Volume: %1 cm^3").arg(f.txtSpecimen[2]->text()));
+        QVERIFY(heardIn(f.txtSpecimen[1]).isEmpty());
     }
 
     // The pressure bars are Tab stops of their own step alone, read before its buttons, moved

@@ -485,6 +485,8 @@ private slots:
         QTest::keyClicks(cp->txtCellPressure, lx::DoubleText(sigma3 + 150));
         QCOMPARE(BackPressureKPa, 150.0);
         QCOMPARE(cp->lblBackPressure->text(), u"Current Back Pressure = 150 kPa");
+        // The line takes no focus: the box it follows says it to a screen reader.
+        QCOMPARE(cp->txtCellPressure->accessibleDescription(), cp->lblBackPressure->text());
         QTest::keyClick(cp->txtCellPressure, Qt::Key_Return);
         settle();
         QVERIFY(!form<dlgCellPressure>());
@@ -503,6 +505,8 @@ private slots:
         QTest::keyClicks(bp->txtBackPressure, QStringLiteral("-550"));
         QCOMPARE(BackPressureKPa, -550.0);
         QCOMPARE(bp->lblCellPressure->text(), QStringLiteral("Current Cell Pressure = %1 kPa").arg(lx::DoubleText(sigma3 - 550)));
+        QCOMPARE(QAccessible::queryAccessibleInterface(bp->txtBackPressure)->text(QAccessible::Description),
+                 bp->lblCellPressure->text());
         for (const char* pasted : {"1E+308", "-2e9", "1e999", "&HFFFFFFFFFF"}) {
             bp->txtBackPressure->selectAll();
             bp->txtBackPressure->insert(QString::fromLatin1(pasted));

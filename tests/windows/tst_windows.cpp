@@ -3,9 +3,11 @@
 // the controls in view in their order on the screen, a long box shows its beginning once it
 // loses the focus, and a closed window hands the front back to the window it was opened
 // from; the chart frames of the screens and reports carry their titles whole.
+#include "consolidation/ConsolidationRun.h"
 #include "consolidation/dlg1DConsolidation.h"
 #include "consolidation/frm1DConsolReport.h"
 #include "consolidation/frm1DConsolidation.h"
+#include "consolidation/SettlementChart.h"
 #include "consolidation/frmScreenDAS1D.h"
 #include "directshear/dlgDSParamStudy.h"
 #include "directshear/dlgDirectShear.h"
@@ -25,6 +27,7 @@
 #include "triaxial/dlgCellPressure.h"
 #include "triaxial/dlgSpecimenCIDC.h"
 #include "triaxial/dlgTriaxialSel.h"
+#include "truetriaxial/TrueTriaxialRun.h"
 #include "truetriaxial/dlgTTT_HCT.h"
 #include "truetriaxial/dlgTTT_HCT_param.h"
 #include "truetriaxial/frmTTT.h"
@@ -57,6 +60,7 @@
 #include "tests/common/TestHelpers.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -695,6 +699,13 @@ private slots:
         QTest::newRow("hollow-cylinder slides")
             << QStringLiteral("hollow-cylinder slides")
             << QStringList{"Assembly under way", "Soil"} + cubeBoxes + QStringList{"Cancel", "Help"};
+        // The column of the dialog's two commands before Cancel and Help beside it.
+        QTest::newRow("direct shear dialog")
+            << QStringLiteral("dialog") << QStringList{"Assembly and Shearing", "Parametric Study", "Cancel", "Help"};
+        // The answer before OK and Help beside it, once the record is complete.
+        QTest::newRow("isotropic consolidation record")
+            << QStringLiteral("isotropic consolidation record, recorded")
+            << QStringList{"Effective confining stress at the end of isotropic consolidation (kPa)", "OK", "Help"};
         // The column of buttons, then the chart beside it, then the list under both.
         QTest::newRow("consolidation screen")
             << QStringLiteral("consolidation screen") << QStringList{"e - Sv Plot",    "e - Log (Sv) Plot",
@@ -714,6 +725,13 @@ private slots:
             while (screen->Timer1->isActive())
                 screen->Timer1_Timer();
             window = screen;
+        } else if (kind == u"isotropic consolidation record, recorded") {
+            auto* record = static_cast<frmTriaxialICStage*>(open(QStringLiteral("isotropic consolidation record")).first);
+            QVERIFY(record);
+            while (record->TimerRecordData->isActive())
+                record->TimerRecordData_Timer();
+            QVERIFY(record->cmdOK->isEnabled());
+            window = record;
         } else if (kind == u"hollow-cylinder slides") {
             activate();
             frmTTT* setup = lx::testing::roads::trueTriaxialSetUp(*main, 1);
@@ -730,6 +748,55 @@ private slots:
         QVERIFY(!stops.isEmpty());
         const QStringList walk = lx::testing::namesOf(lx::testing::tabWalkFrom(stops.front()));
         QCOMPARE(walk, order);
+    }
+
+    // The incremental-loading screen's last increment by keys: Enter on the chart's Next shows
+    // it, and Next goes off with the focus on it. The focus goes to Previous beside it, so Enter
+    // pressed again, one at a time or fast, steps back and never presses Export Data into its
+    // Save dialog.
+    void theLastIncrementByKeys_data()
+    {
+        QTest::addColumn<bool>("fast");
+        QTest::newRow("one Enter at a time") << false;
+        QTest::newRow("Enter pressed fast") << true;
+    }
+    void theLastIncrementByKeys()
+    {
+        QFETCH(bool, fast);
+        frmScreenDAS1D* screen = consolidationScreen();
+        QVERIFY(screen);
+        while (screen->Timer1->isActive())
+            screen->Timer1_Timer();
+        main->mdiArea->setActiveSubWindow(lx::ChildFrame(screen));
+        QPushButton* previous = screen->settlement->cmdPrev;
+        QPushButton* next = screen->settlement->cmdNext;
+        QVERIFY(previous->isEnabled() && !next->isEnabled() && screen->cmdExportData->isEnabled());
+        const QString last = screen->settlement->lbleRange->text();
+        QTest::mouseClick(previous, Qt::LeftButton);
+        const QString beforeLast = screen->settlement->lbleRange->text();
+        QVERIFY(next->isEnabled());
+        next->setFocus(Qt::TabFocusReason);
+        // Each key goes to whatever has the focus when it comes, as the desktop's keys do.
+        const auto enter = [] {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus, Qt::Key_Return);
+        };
+        if (fast) {
+            for (int k = 0; k < 2; ++k)
+                QMetaObject::invokeMethod(qApp, enter, Qt::QueuedConnection);
+            lx::testing::drain();
+        } else {
+            enter();
+            QCOMPARE(screen->settlement->lbleRange->text(), last);
+            QVERIFY(!next->isEnabled());
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(previous));
+            enter();
+            lx::testing::drain();
+        }
+        QCOMPARE(screen->settlement->lbleRange->text(), beforeLast); // stepped back
+        QVERIFY(s->files->saveCalls.empty());
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(screen->isAncestorOf(QApplication::focusWidget()));
     }
 
     // The set-up boxes in their order on the screen; the screen's Create Report before its
@@ -766,6 +833,82 @@ private slots:
         cube->txtParameter[0]->setReadOnly(true);
         cube->txtParameter[0]->setEnabled(true);
         QVERIFY(reachable(cube).contains(cube->txtParameter[0]));
+    }
+
+    // Every stored test's specimen type, as its set-up form shows it: whole in its box, the box
+    // inside its frame and clear of the captions.
+    void everySpecimenTypeShowsWhole_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<double>("reference");
+        QTest::addColumn<QString>("type");
+        const struct {
+            const char* file;
+            int column; // of the type in Reference
+        } databases[] = {{"LX1DConsolidation.lxr", 6}, {"LXClayTTT.lxr", 7}, {"LXClaynSandHCT.lxr", 7}};
+        for (const auto& d : databases) {
+            lx::Connection db;
+            db.Open(lx::testing::installedConnection(QString::fromLatin1(d.file), true));
+            lx::Recordset rs;
+            rs.Open(QStringLiteral("SELECT * FROM Reference"), db);
+            for (; !rs.eof(); rs.MoveNext()) {
+                const double reference = rs.Fields(0).toDouble();
+                const QString file = QString::fromLatin1(d.file);
+                const QString family = file == u"LXClayTTT.lxr"        ? QStringLiteral("cube")
+                                       : file == u"LXClaynSandHCT.lxr" ? QStringLiteral("hollow cylinder")
+                                       : reference < 2000              ? QStringLiteral("IL")
+                                                                       : QStringLiteral("CRS");
+                QTest::addRow("%s %s", qPrintable(family), qPrintable(rs.Fields(0).toText()))
+                    << family << reference << rs.Fields(d.column).toText();
+            }
+        }
+    }
+    void everySpecimenTypeShowsWhole()
+    {
+        QFETCH(QString, family);
+        QFETCH(double, reference);
+        QFETCH(QString, type);
+        activate();
+        QWidget* setupForm = nullptr;
+        QGroupBox* frame = nullptr;
+        QLineEdit* box = nullptr;
+        if (family == u"IL" || family == u"CRS") {
+            const consolidation::Kind kind = family == u"IL" ? consolidation::Kind::IL : consolidation::Kind::CRS;
+            const std::vector<lx::SoilEntry>& soils = consolidation::Soils(kind);
+            const auto soil = std::find_if(soils.begin(), soils.end(),
+                                           [&](const lx::SoilEntry& e) { return e.referenceNumber == float(reference); });
+            QVERIFY2(soil != soils.end(), "no soil of the list reads this test");
+            frm1DConsolidation* setup =
+                lx::testing::roads::consolidationSetUp(*main, int(soil - soils.begin()), kind == consolidation::Kind::CRS);
+            QCOMPARE(setup->RefNumber, float(reference));
+            setupForm = setup;
+            frame = setup->fraSoilInfo;
+            box = setup->txtParameter[6];
+        } else {
+            const truetriaxial::Kind kind = family == u"cube" ? truetriaxial::Kind::Cube : truetriaxial::Kind::HollowCylinder;
+            const std::vector<truetriaxial::Soil>& soils = truetriaxial::setupSoils(kind);
+            const auto soil = std::find_if(soils.begin(), soils.end(),
+                                           [&](const truetriaxial::Soil& e) { return e.referenceNumber == reference; });
+            QVERIFY2(soil != soils.end(), "no soil of the list reads this test");
+            frmTTT* setup = lx::testing::roads::trueTriaxialSetUp(*main, kind == truetriaxial::Kind::Cube ? 0 : 1);
+            QVERIFY(setup);
+            QVERIFY(lx::testing::choose(setup->cboParamOptions, soil->name));
+            QVERIFY(lx::testing::choose(setup->cboBeta, setup->cboBeta->itemText(0)));
+            QVERIFY(lx::testing::choose(setup->cbo_b_value, setup->cbo_b_value->itemText(0)));
+            setupForm = setup;
+            frame = setup->fraSoilInfo;
+            box = setup->txtParameter[7];
+        }
+        QCOMPARE(box->text(), type);
+        QVERIFY2(lx::testing::showsWhole(box), qPrintable(QStringLiteral("%1 px of text in a box %2 px wide")
+                                                              .arg(box->fontMetrics().horizontalAdvance(type))
+                                                              .arg(box->width())));
+        QVERIFY(frame->rect().contains(box->geometry()));
+        for (const QLabel* caption : frame->findChildren<QLabel*>())
+            if (caption->isVisibleTo(frame))
+                QVERIFY2(!caption->geometry().intersects(box->geometry()), qPrintable(caption->text()));
+        QVERIFY(lx::testing::checkLabelsFit(setupForm));
+        lx::testing::saveShot(lx::ChildFrame(setupForm), QStringLiteral("specimen type, %1 %2").arg(family).arg(reference));
     }
 
     // A long text shows its beginning again after a Tab; its end while it is being read.
