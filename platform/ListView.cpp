@@ -85,6 +85,10 @@ QString ListView::lineKey(int line) const
 
 void ListView::ensureLineVisible(int line)
 {
+    // A list the keyboard is in keeps the line it is on in view: a student reading it is not
+    // carried off to each new line.
+    if (hasFocus() && currentIndex().isValid())
+        return;
     if (QTreeWidgetItem* item = topLevelItem(line))
         scrollToItem(item);
 }

@@ -27,7 +27,8 @@ public:
     QString lineKey(int line) const;
     int lineCount() const { return topLevelItemCount(); }
     void clearLines() { clear(); }
-    // Scrolls so that the line is visible (as a replay adds points).
+    // Scrolls so that the line is visible (as a replay adds points), unless the keyboard is
+    // in the list: then the line it is on stays in view.
     void ensureLineVisible(int line);
 
     // A line scrolled out of the list's view (up under its header) has no place on the

@@ -506,6 +506,8 @@ void frmQuiz::EnterReviewMode()
     setWindowTitle(windowTitle() + QStringLiteral(": Review"));
     lblQuestion_Click(0);
     showModeless();
+    // The review opens on the first question's text, which a screen reader reads.
+    rtfQuestionBox[0]->setFocus(Qt::OtherFocusReason);
     std::vector<quiz::SavedSlot> saved;
     try {
         saved = quiz::ReadQuestionSeq(*score, QuizID);

@@ -88,8 +88,15 @@ TEST(ListViewTest, TheKeyboardsLineIsInViewAndLinesUnderTheHeaderAreNotShowing)
     EXPECT_EQ(lv->currentIndex().row(), 0);
     EXPECT_TRUE(inView(0));
     EXPECT_TRUE(toldShowing(*lv, 0));
-    // Down walks on from there, in view.
+    // Down walks on from there, in view; a line the replay adds does not carry it off.
     QTest::keyClick(lv, Qt::Key_Down);
     EXPECT_EQ(lv->currentIndex().row(), 1);
     EXPECT_TRUE(inView(1));
+    lv->ensureLineVisible(lv->addLine(QStringLiteral("81")));
+    EXPECT_TRUE(inView(1));
+    EXPECT_FALSE(inView(80));
+    // Once the keyboard has left, the next line is scrolled into view again.
+    before->setFocus();
+    lv->ensureLineVisible(lv->addLine(QStringLiteral("82")));
+    EXPECT_TRUE(inView(81));
 }

@@ -660,9 +660,15 @@ private slots:
         QVERIFY(w);
         if (review) {
             QTest::mouseClick(w->OptAns[1][0], Qt::LeftButton);
+            w->ShowQuestion(2);
             scripted->messages->msgsAnswers = {1}; // Review
-            QTest::mouseClick(w->lblDone, Qt::LeftButton);
+            w->lblDone->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(w->lblDone, Qt::Key_Return);
             QApplication::setActiveWindow(w);
+            lx::testing::drain();
+            // It opens on the first question's text.
+            QCOMPARE(w->current(), 1);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->rtfQuestionBox[0]));
         }
         w->ShowQuestion(from);
         QPushButton* button = pressed == u"Next"       ? w->lblNext
