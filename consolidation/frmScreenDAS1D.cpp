@@ -122,10 +122,15 @@ frmScreenDAS1D::frmScreenDAS1D()
     connect(cmdExport_et, &QPushButton::clicked, this, &frmScreenDAS1D::cmdExport_et_Click);
 
     setPointOutputs({.listLine = [this](int i) { ShowPoint(i); },
-                     .exportLine = {},
+                     // The listed points only: their stress and void ratio.
+                     .exportLine =
+                         [this](int i) {
+                             if (isListed(i))
+                                 exportText.addPoint(ReplayCurve.row(i, 2));
+                         },
                      .chartPoint =
                          [this](int i) {
-                             const bool listed = IsListed(kind, i, ReplayCurve.points(), ReplayCurve(i, 0), axes.maxStress);
+                             const bool listed = isListed(i);
                              trace1->lineTo(ReplayCurve(i, 0), ReplayCurve(i, 1), listed);
                              trace2->lineTo(ReplayCurve(i, 2), ReplayCurve(i, 1), listed);
                          },
@@ -182,19 +187,18 @@ bool frmScreenDAS1D::StartTest(float RefN, const QString& TestID, const QString&
     return true;
 }
 
+bool frmScreenDAS1D::isListed(int i) const { return IsListed(kind, i, ReplayCurve.points(), ReplayCurve(i, 0), axes.maxStress); }
+
 void frmScreenDAS1D::ShowPoint(int i)
 {
-    const int n = ReplayCurve.points();
-    const float stress = ReplayCurve(i, 0);
-    if (!IsListed(kind, i, n, stress, axes.maxStress))
+    if (!isListed(i))
         return;
     const int k = settlement->listed(i);
     listPoint(i, k);
-    exportText.addPoint(ReplayCurve.row(i, 2));
     if (kind != Kind::IL || k < 2)
         return;
     settlement->showIncrement();
-    const LoadWeights::Change change = weights.next(k, stress > ReplayCurve(i - 1, 0));
+    const LoadWeights::Change change = weights.next(k, ReplayCurve(i, 0) > ReplayCurve(i - 1, 0));
     PicILSetup->apply(lx::assembly::consolidationWeights(PicILSetup->animation(), change.show, change.hide));
 }
 

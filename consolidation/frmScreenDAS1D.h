@@ -71,6 +71,8 @@ private:
     // A chart covered by another in its place is hidden, so that a screen reader does not
     // read it as shown.
     void showUncovered();
+    // Whether replayed point i is listed, exported and starred on the charts.
+    bool isListed(int i) const;
     void ShowPoint(int i);
     // Stepping through the increments and their export, where the run has a curve to show.
     void showRunEnd() override;

@@ -83,7 +83,6 @@ frmScreenDAS_DS::frmScreenDAS_DS()
 
     setPointOutputs(
         {.listLine = [this](int k) { listPoint(k, k + 1); },
-         .exportLine = [this](int k) { exportText.addPoint(ReplayCurve.row(k)); },
          .chartPoint =
              [this](int k) {
                  trace1->lineTo(ReplayCurve(k, 0), ReplayCurve(k, 1));

@@ -78,6 +78,8 @@ ReplayScreen::~ReplayScreen() { Timer1->stop(); }
 
 void ReplayScreen::setPointOutputs(PointOutputs outputs)
 {
+    if (!outputs.exportLine)
+        outputs.exportLine = [this](int k) { exportText.addPoint(ReplayCurve.row(k)); };
     replay.setOutputs({std::move(outputs), [this] { runEnded(); }});
 }
 

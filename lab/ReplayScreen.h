@@ -107,7 +107,8 @@ public:
 protected:
     explicit ReplayScreen(const ReplayScreenDesign& design);
 
-    // What each replayed point shows; the end of the run is the base's (showRunEnd).
+    // What each replayed point shows; the end of the run is the base's (showRunEnd). Without
+    // an exportLine of its own a screen exports every replayed point, all of its values.
     void setPointOutputs(PointOutputs outputs);
     // Reads the run's test. When it cannot be had the student is told why, the screen keeps
     // what it showed (a replay under way goes on) and the result is false. Otherwise a

@@ -73,7 +73,6 @@ frmScreenDASTriaxial::frmScreenDASTriaxial()
 
     // The line of point k reads k + 1; its tip, as designed, k.
     setPointOutputs({.listLine = [this](int k) { listPoint(k, k + 1, k); },
-                     .exportLine = [this](int k) { exportText.addPoint(ReplayCurve.row(k)); },
                      .chartPoint =
                          [this](int k) {
                              trace1->lineTo(ReplayCurve(k, 0), ReplayCurve(k, 1));

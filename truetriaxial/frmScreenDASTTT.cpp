@@ -110,10 +110,7 @@ frmScreenDASTTT::frmScreenDASTTT()
             l->setText(QStringLiteral("123456"));
     }
 
-    setPointOutputs({.listLine = [this](int k) { listPoint(k, k + 1); },
-                     .exportLine = [this](int k) { exportText.addPoint(ReplayCurve.row(k)); },
-                     .chartPoint = [this](int k) { DrawPoint(k); },
-                     .animationStep = {}});
+    setPointOutputs({.listLine = [this](int k) { listPoint(k, k + 1); }, .chartPoint = [this](int k) { DrawPoint(k); }});
 
     lx::MakeChild(this, 10500, 8500, false);
 }

@@ -1,7 +1,7 @@
 // The kit's data-acquisition screen on a three-point test: Export and Report wait for the
-// end of each run, a second run starts on an empty list, a failed load leaves the run under
-// way, closing the screen credits its activity once, only after a run, and a screen opened
-// for a run that cannot start goes at once.
+// end of each run, every replayed point is exported, a second run starts on an empty list,
+// a failed load leaves the run under way, closing the screen credits its activity once,
+// only after a run, and a screen opened for a run that cannot start goes at once.
 #include "lab/ReplayScreen.h"
 
 #include "lab/OpenScreen.h"
@@ -45,8 +45,7 @@ public:
                                          .close = {5040, 1920, 1200, 420}},
                             .helpTopic = QStringLiteral("html/Kit.htm")})
     {
-        setPointOutputs(
-            {.listLine = [this](int k) { listPoint(k, k + 1); }, .exportLine = {}, .chartPoint = {}, .animationStep = {}});
+        setPointOutputs({.listLine = [this](int k) { listPoint(k, k + 1); }});
     }
     bool StartTest(const QString& connection)
     {
@@ -136,6 +135,9 @@ TEST_F(ReplayScreenTest, ExportAndReportWaitForTheEndOfEveryRun)
     EXPECT_EQ(screen->lvwData->cellText(2, 0), "3");
     EXPECT_EQ(screen->lvwData->cellText(2, 1), "1");
     EXPECT_EQ(screen->lvwData->cellText(2, 2), "30");
+    // Without an export line of its own the screen exports every point whole.
+    EXPECT_EQ(screen->exportText.text().split(u'\n').mid(2),
+              (QStringList{"No.\ta\tb\t", "1\t0\t10\t", "2\t0.5\t20\t", "3\t1\t30\t"}));
     EXPECT_EQ(screen->runEnds, 0);
     screen->Timer1_Timer();
     EXPECT_FALSE(screen->Timer1->isActive());
@@ -149,6 +151,7 @@ TEST_F(ReplayScreenTest, ExportAndReportWaitForTheEndOfEveryRun)
     EXPECT_TRUE(screen->Timer1->isActive());
     screen->runToTheEnd();
     EXPECT_EQ(screen->lvwData->lineCount(), 3);
+    EXPECT_EQ(screen->exportText.points(), 3);
     EXPECT_TRUE(commandsOn());
     EXPECT_EQ(screen->runEnds, 2);
 
