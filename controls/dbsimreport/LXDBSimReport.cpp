@@ -35,7 +35,7 @@ constexpr double kFailureLeft = 120, kFailureTop = 7020, kFailureWidth = 7695, k
 
 LXDBSimReport::LXDBSimReport(QWidget* parent)
     : ReportPage(PageWidth, PageHeight, parent),
-      TriaxialReportPage(addTriaxialReportPage(*this, kShift)),
+      TriaxialReportPage(addTriaxialReportPage(*this, {.shift = kShift})),
       curves{DoubleStoredCurve(referenceTestMap()), DoubleStoredCurve(referenceTestMap())}
 {
     setObjectName(QString::fromLatin1(kLXDBSimReportClassName));

@@ -10,13 +10,10 @@
 #include "platform/ListView.h"
 #include "platform/Numbers.h"
 #include "platform/PictureBox.h"
-#include "platform/Services.h"
 
-#include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 
 #include <algorithm>
 #include <vector>
@@ -25,24 +22,17 @@ namespace {
 
 using Style = lx::ReportPage::Style;
 
-// The value grid: caption and value places, as on the test report (rows 0 to 5).
-struct GridPlace {
-    double captionLeft, top, valueLeft, captionWidth;
-};
-constexpr std::array<GridPlace, 6> Grid = {{
-    {240, 1440, 2460, 1995},
-    {240, 1740, 2460, 1995},
-    {4020, 1440, 6360, 2055},
-    {4020, 1740, 6360, 2055},
-    {4020, 2040, 6360, 2055},
-    {240, 2040, 2460, 1995},
-}};
-const std::array<const char*, 6> GridCaptions = {"Average Diameter (mm):",
-                                                 "Coefficient of Uniformity:",
-                                                 "Coefficient of Concavity:",
-                                                 "Hardness:",
-                                                 "Shape Factor:",
-                                                 "Void Ratio:"};
+// The page's shared elements: the title centred, six specimen rows in the designed caption
+// widths, and the charts and footer higher or lower than on the single-test report.
+const lx::TriaxialPageLayout PageLayout = {.titleAlignment = Qt::AlignCenter,
+                                           .rows = 6,
+                                           .rowHeight = 210,
+                                           .leftCaptionWidth = 1995,
+                                           .rightCaptionWidth = 2055,
+                                           .chartTop = 2505,
+                                           .chartHeadingWidth = 0,
+                                           .footerTop = 8250,
+                                           .footerRule = 8145};
 
 // Legend lines and captions in the frame (twips): lines at y 330, captions at top 225.
 constexpr std::array<double, 5> LegendLineFrom = {495, 1965, 3375, 4815, 6330};
@@ -54,30 +44,10 @@ constexpr double LegendSurfaceTop = 200; // the surface starts below the frame's
 
 namespace lx {
 
-LXParamReport::LXParamReport(QWidget* parent) : lx::ReportPage(8010, 8610, parent)
+LXParamReport::LXParamReport(QWidget* parent)
+    : lx::ReportPage(8010, 8610, parent), lx::TriaxialReportPage(lx::addTriaxialReportPage(*this, PageLayout))
 {
     setObjectName(QString::fromLatin1(kLXParamReportClassName));
-    txtTitle = addTitle(360, 60, 7395, 375, Qt::AlignCenter, 120, 7740);
-    addLabel(QStringLiteral("Test Type:"), 180, 600, Style::Heading);
-    lblTestType = addLabel(QString(), 1500, 660, Style::Body, 6315, 210);
-    addLabel(QStringLiteral("Specimen and Test Conditions:"), 180, 1080, Style::Heading);
-    for (size_t i = 0; i < Grid.size(); ++i) {
-        lblInit[i] = addLabel(QString::fromLatin1(GridCaptions[i]), Grid[i].captionLeft, Grid[i].top, Style::Body,
-                              Grid[i].captionWidth, 210);
-        lblInitValues[i] = addLabel(QString(), Grid[i].valueLeft, Grid[i].top, Style::Body, 1215, 210);
-    }
-    lblChart = addLabel(QStringLiteral("Stress-Strain and Volume Change Plots:"), 180, 2505, Style::Heading);
-    const lx::ChartFrameLayout layout = lx::ChartFrameLayout::reportPage();
-    auto makeFrame = [&](double left) {
-        auto* frame = new lx::ChartFrame(layout);
-        place(frame, left, 2925, layout.frame.width(), layout.frame.height());
-        frame->lblXAxisName->setText(QStringLiteral("Axial Strain (%)"));
-        return frame;
-    };
-    picFrame1 = makeFrame(240);
-    picFrame2 = makeFrame(4080);
-    picFrame1->setUnit(QStringLiteral("(kPa)"));
-    picFrame2->setUnit(QStringLiteral("(%)"));
 
     fraLegend = new QGroupBox(QStringLiteral("Legend"));
     place(fraLegend, 240, 5745, 7530, 480);
@@ -90,13 +60,8 @@ LXParamReport::LXParamReport(QWidget* parent) : lx::ReportPage(8010, 8610, paren
     lvwFailure->setAccessibleName(QStringLiteral("Failure Conditions"));
     lvwFailure->setFont(font(Style::Body));
     place(lvwFailure, 195, 6615, 7605, 1455);
-    addLabel(QStringLiteral("Created by:"), 420, 8250, Style::Caption);
-    addLabel(QStringLiteral("Date:"), 4920, 8250, Style::Caption);
-    lblDateValue = addLabel(QString(), 5760, 8250, Style::Body, 2000, 210);
-    addRule(480, 120, 7860, 3);
-    addRule(8145, 120, 7860, 3);
-    for (double y : {960.0, 2385.0, 6285.0})
-        addRule(y, 120, 7860, 2);
+    readFooterLast();
+    addRule(6285, 120, 7860, 2);
 }
 
 float LXParamReport::MaxData(std::span<const float> data, int num) { return basDataAnalysis::MinMax(data, num).max; }
@@ -120,7 +85,7 @@ void LXParamReport::CreateReport(const QString& strTestName, const std::array<QS
         lx::DoubleStoredCurve({lx::ColumnRule::field(3).times(100).rounded(3), lx::ColumnRule::field(4).rounded(1),
                                drained ? lx::ColumnRule::field(5).times(100).rounded(3) : lx::ColumnRule::field(6).rounded(1)});
     txtTitle->setText(strTitle[0]);
-    lblDateValue->setText(QLocale::system().toString(lx::clock().now().date(), QLocale::ShortFormat));
+    showDate();
     connection.Open(strConnectionString);
 
     QString type;
@@ -153,9 +118,7 @@ void LXParamReport::CreateReport(const QString& strTestName, const std::array<QS
     const QString variedName = flag == 0 ? QStringLiteral("Confining Pressure (kPa)")
                                          : (clay ? QStringLiteral("Water Content (%)") : QStringLiteral("Void Ratio"));
     lblInit[size_t(rows - 1)]->setText(fixedName);
-    for (int i = 0; i < rows - 1; ++i)
-        if (nInit[size_t(i) + 1] != 0)
-            lblInitValues[size_t(i)]->setText(lx::Str(nInit[size_t(i) + 1]));
+    showValues(std::span<const double>(nInit).subspan(1), rows - 1, true);
     if (nInit[6] != 0)
         lblInitValues[size_t(rows - 1)]->setText(lx::Str(lx::Round(nInit[6], (1 - flag) * 3)));
     fraLegend->setTitle(QStringLiteral("Legend: ") + variedName);

@@ -4,6 +4,7 @@
 // curve per test, a legend of the varied values and a failure table with one line per
 // test. The host window (frmStudyReport) sets strConnectionString and calls CreateReport
 // once.
+#include "controls/reportdata/TriaxialReportPage.h"
 #include "lab/ReportPage.h"
 #include "lab/StoredPoints.h"
 #include "platform/Database.h"
@@ -15,10 +16,8 @@
 
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 
 namespace lx {
-class ChartFrame;
 class ListView;
 class PictureBox;
 } // namespace lx
@@ -28,7 +27,9 @@ namespace lx {
 // The class name the program knows the control by.
 inline constexpr const char* kLXParamReportClassName = "LoamixParamReport.LXParamReport";
 
-class LXParamReport : public lx::ReportPage {
+// The page shares the single-test report's title, test type, specimen grid (rows 0 to 5),
+// charts and footer, placed by its own layout.
+class LXParamReport : public lx::ReportPage, public lx::TriaxialReportPage {
     Q_OBJECT
 public:
     explicit LXParamReport(QWidget* parent = nullptr);
@@ -52,19 +53,11 @@ public:
     const lx::DoubleStoredCurve& data() const { return table; }
     int testCount() const { return table.tests(); }
 
-    QLineEdit* txtTitle;
-    QLabel* lblTestType;
-    std::array<QLabel*, 6> lblInit{};
-    std::array<QLabel*, 6> lblInitValues{};
-    QLabel* lblChart;
-    lx::ChartFrame* picFrame1;
-    lx::ChartFrame* picFrame2;
     QGroupBox* fraLegend;
     lx::PictureBox* picLegend; // the legend's lines and captions
     std::array<QString, 5> lblLegend{};
     QLabel* lblData;
     lx::ListView* lvwFailure;
-    QLabel* lblDateValue;
 
 private:
     lx::Connection connection;

@@ -29,31 +29,35 @@ constexpr std::array<GridPlace, 7> kValueGrid = {{
     {"Confining Pressure (kPa):", 240, 2340, 2460},
 }};
 constexpr double kValueWidth = 1215;
-constexpr double kRowHeight = 240;
+constexpr double kRightColumn = 4020;
 
 } // namespace
 
-TriaxialReportPage addTriaxialReportPage(ReportPage& page, double dx)
+TriaxialReportPage addTriaxialReportPage(ReportPage& page, const TriaxialPageLayout& layout)
 {
     using Style = ReportPage::Style;
+    const double dx = layout.shift;
+    const double rowHeight = layout.rowHeight;
     TriaxialReportPage p{};
-    p.txtTitle = page.addTitle(360 + dx, 60, 7395, 375, Qt::AlignLeft | Qt::AlignVCenter, 120 + dx, 7740);
+    p.txtTitle = page.addTitle(360 + dx, 60, 7395, 375, layout.titleAlignment, 120 + dx, 7740);
 
     p.lblType = page.addLabel(QStringLiteral("Test Type:"), 180 + dx, 600, Style::Heading);
-    p.lblTestType = page.addLabel({}, 1500 + dx, 660, Style::Body, 6315, kRowHeight);
+    p.lblTestType = page.addLabel({}, 1500 + dx, 660, Style::Body, 6315, rowHeight);
     p.lblConditions = page.addLabel(QStringLiteral("Specimen and Test Conditions:"), 180 + dx, 1080, Style::Heading);
-    for (size_t i = 0; i < kValueGrid.size(); ++i) {
+    for (size_t i = 0; i < size_t(layout.rows) && i < kValueGrid.size(); ++i) {
         const GridPlace& g = kValueGrid[i];
-        p.lblInit[i] =
-            page.addLabel(QString::fromLatin1(g.caption), g.left + dx, g.top, Style::Body, g.valueLeft - g.left, kRowHeight);
-        p.lblInitValues[i] = page.addLabel({}, g.valueLeft + dx, g.top, Style::Body, kValueWidth, kRowHeight);
+        const double designed = g.left < kRightColumn ? layout.leftCaptionWidth : layout.rightCaptionWidth;
+        const double captionWidth = designed > 0 ? designed : g.valueLeft - g.left;
+        p.lblInit[i] = page.addLabel(QString::fromLatin1(g.caption), g.left + dx, g.top, Style::Body, captionWidth, rowHeight);
+        p.lblInitValues[i] = page.addLabel({}, g.valueLeft + dx, g.top, Style::Body, kValueWidth, rowHeight);
     }
 
-    p.lblChart = page.addLabel(QStringLiteral("Stress-Strain and Volume Change Plots:"), 180 + dx, 2820, Style::Heading, 7000);
-    const ChartFrameLayout layout = ChartFrameLayout::reportPage();
+    p.lblChart = page.addLabel(QStringLiteral("Stress-Strain and Volume Change Plots:"), 180 + dx, layout.chartTop,
+                               Style::Heading, layout.chartHeadingWidth);
+    const ChartFrameLayout frames = ChartFrameLayout::reportPage();
     auto makeFrame = [&](double left) {
-        auto* frame = new ChartFrame(layout);
-        page.place(frame, left + dx, 3240, layout.frame.width(), layout.frame.height());
+        auto* frame = new ChartFrame(frames);
+        page.place(frame, left + dx, layout.chartTop + 420, frames.frame.width(), frames.frame.height());
         frame->lblXAxisName->setText(QStringLiteral("Axial Strain (%)"));
         return frame;
     };
@@ -66,13 +70,13 @@ TriaxialReportPage addTriaxialReportPage(ReportPage& page, double dx)
     p.picFrame1->setUnit(QStringLiteral("(kPa)"));
     p.picFrame2->setUnit(QStringLiteral("(%)"));
 
-    p.lblName = page.addLabel(QStringLiteral("Created by:"), 420 + dx, 8100, Style::Caption);
-    p.lblDate = page.addLabel(QStringLiteral("Date:"), 4920 + dx, 8100, Style::Caption);
-    p.lblDateValue = page.addLabel({}, 5760 + dx, 8100, Style::Body, 2000, kRowHeight);
+    p.lblName = page.addLabel(QStringLiteral("Created by:"), 420 + dx, layout.footerTop, Style::Caption);
+    p.lblDate = page.addLabel(QStringLiteral("Date:"), 4920 + dx, layout.footerTop, Style::Caption);
+    p.lblDateValue = page.addLabel({}, 5760 + dx, layout.footerTop, Style::Body, 2000, rowHeight);
 
     page.addRule(480, 120 + dx, 7860 + dx, 3);
-    page.addRule(7980, 120 + dx, 7860 + dx, 3);
-    for (double y : {960.0, 2700.0})
+    page.addRule(layout.footerRule, 120 + dx, 7860 + dx, 3);
+    for (double y : {960.0, layout.chartTop - 120})
         page.addRule(y, 120 + dx, 7860 + dx, 2);
     return p;
 }
@@ -89,6 +93,13 @@ void TriaxialReportPage::showTitle(const QString& title) const { setBoxText(txtT
 void TriaxialReportPage::showDate() const
 {
     lblDateValue->setText(QLocale::system().toString(clock().now().date(), QLocale::ShortFormat));
+}
+
+void TriaxialReportPage::readFooterLast() const
+{
+    // A raised child becomes the last of its parent's children.
+    for (QLabel* l : {lblName, lblDate, lblDateValue})
+        l->raise();
 }
 
 } // namespace lx

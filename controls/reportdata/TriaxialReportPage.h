@@ -1,10 +1,11 @@
 #pragma once
-// What the single-test report pages of a triaxial test share: the title box, "Test Type:",
-// the granular specimen grid (seven captions with their value labels), the chart heading
-// with the two report chart frames, the footer ("Created by:", "Date:") and the rules at
-// 480, 960, 2700 and 7980. Pages that stand further left give a shift; the failure part
-// below the charts (and its rule) is each page's own.
+// What the report pages of a triaxial test share: the title box, "Test Type:", the granular
+// specimen grid (up to seven captions with their value labels), the chart heading with the
+// two report chart frames, the footer ("Created by:", "Date:") and the rules above the
+// specimen grid, the charts and the footer and below the title. A page's layout says where
+// they stand; what lies below the charts (and its rule) is each page's own.
 #include <QString>
+#include <Qt>
 
 #include <array>
 #include <span>
@@ -18,6 +19,21 @@ class ChartFrame;
 class PictureBox;
 class ReportPage;
 
+// Where a page sets the shared elements, in twips: the single-test report's places unless it
+// says otherwise.
+struct TriaxialPageLayout {
+    double shift = 0; // every element this far right of its place (negative: left)
+    Qt::Alignment titleAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    int rows = 7;           // the value grid's rows 0 to rows - 1
+    double rowHeight = 240; // of the test type, the value grid and the date
+    // The captions' widths in the grid's left and right column; 0: up to their values.
+    double leftCaptionWidth = 0, rightCaptionWidth = 0;
+    double chartTop = 2820;          // the chart heading; its rule 120 above it, the frames 420 below
+    double chartHeadingWidth = 7000; // 0: as wide as its text
+    double footerTop = 8100;         // "Created by:", "Date:" and the date
+    double footerRule = 7980;
+};
+
 // A report control holds these as a base beside its ReportPage, so that its callers reach
 // them as its own members (ctlLXTestReport->txtTitle).
 struct TriaxialReportPage {
@@ -25,7 +41,7 @@ struct TriaxialReportPage {
     QLabel* lblType;
     QLabel* lblTestType;
     QLabel* lblConditions;
-    std::array<QLabel*, 7> lblInit;
+    std::array<QLabel*, 7> lblInit; // null past the layout's rows
     std::array<QLabel*, 7> lblInitValues;
     QLabel* lblChart;
     ChartFrame* picFrame1;
@@ -46,10 +62,13 @@ struct TriaxialReportPage {
     void showTitle(const QString& title) const;
     // The date label: today in the short date form.
     void showDate() const;
+    // Puts the footer after what the page made below its charts, in the order a screen
+    // reader reads the page's labels (the order of its children).
+    void readFooterLast() const;
 };
 
-// Adds the shared elements to the page, every one shiftTw twips to the right of the test
-// report's places (negative: further left). The rules run from 120 + shift to 7860 + shift.
-TriaxialReportPage addTriaxialReportPage(ReportPage& page, double shiftTw = 0);
+// Adds the shared elements to the page where the layout sets them. The rules run from
+// 120 + shift to 7860 + shift.
+TriaxialReportPage addTriaxialReportPage(ReportPage& page, const TriaxialPageLayout& layout = {});
 
 } // namespace lx

@@ -9,6 +9,7 @@
 #include "platform/testing/ScriptedServices.h"
 #include "tests/triaxial/StudyFixture.h"
 
+#include <QAccessible>
 #include <QDate>
 #include <QGroupBox>
 #include <QLabel>
@@ -161,6 +162,17 @@ TEST_F(LXParamReportTest, FiveTestsOf301PointsAreAllHeldAndVoidRatiosShowThreeDe
     EXPECT_EQ(segments(report.picFrame1, 13), 300);
     EXPECT_EQ(report.lvwFailure->lineCount(), 5);
     EXPECT_EQ(report.lvwFailure->cellText(4, 2), "900");
+}
+
+// A screen reader reads the page top down: the failure table before the footer.
+TEST_F(LXParamReportTest, TheFooterIsReadLast)
+{
+    QStringList read;
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(&report);
+    for (int k = 0; k < page->childCount(); ++k)
+        read << page->child(k)->text(QAccessible::Name);
+    ASSERT_GE(read.size(), 4);
+    EXPECT_EQ(read.mid(read.size() - 4), (QStringList{"Failure Conditions", "Created by:", "Date:", ""}));
 }
 
 TEST_F(LXParamReportTest, ADatabaseThatCannotBeOpenedEndsTheCall)
