@@ -4,16 +4,12 @@
 #include "directshear/frmDirectShearReport.h"
 
 #include "app/ChildWindows.h"
-#include "app/FrameAssets.h"
 #include "app/basGlobal.h"
-#include "app/basHTMLHelp.h"
 #include "lab/ActivityCredit.h"
 #include "platform/Controls.h"
-#include "platform/Fonts.h"
 #include "platform/FormRegistry.h"
 #include "platform/Services.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,10 +19,11 @@
 namespace {} // namespace
 
 dlgDSParamStudy::dlgDSParamStudy()
-    : ending(lx::activities::DirectShearStudy, [this] { lx::SingleInstance<dlgDSParamStudy>::forget(this); })
+    : lx::StudyDialog({.activity = lx::activities::DirectShearStudy,
+                       .helpTopic = QStringLiteral("html/Simulations/SimDirectShear.htm")},
+                      [this] { lx::SingleInstance<dlgDSParamStudy>::forget(this); })
 {
     setWindowTitle(QStringLiteral("Parametric Study - Direct Shear Test"));
-    setFont(lx::formFont(QStringLiteral("MS Sans Serif"), 8.25));
 
     CboParOption = lx::twControl<QComboBox>(this, "CboParOption", 120, 150, 3720, 315);
     fraParameters = lx::twControl<QGroupBox>(this, "fraParameters", 120, 600, 5520, 1380, QString());
@@ -44,28 +41,24 @@ dlgDSParamStudy::dlgDSParamStudy()
     }
     lx::nameRow(Label1->text(), txtNormalStressValues);
     lx::nameRow(Label2->text(), txt_e_Values);
-    cmdCreate = lx::twButton(this, QStringLiteral("Create Report"), QStringLiteral("Create Report"), 120, 2220, 1695, 375);
-    cmdCancel = lx::twButton(this, QStringLiteral("Close"), QStringLiteral("Go Back"), 3060, 2220, 1215, 375);
-    cmdHelp = lx::twButton(this, QStringLiteral("Help"), QStringLiteral("Go Back"), 4425, 2220, 1215, 375);
+    addCommands({.create = {120, 2220, 1695, 375},
+                 .cancel = {3060, 2220, 1215, 375},
+                 .help = {4425, 2220, 1215, 375},
+                 .createTip = QStringLiteral("Create Report"),
+                 .cancelTip = QStringLiteral("Go Back"),
+                 .helpTip = QStringLiteral("Go Back")});
     // The designed tip is a slip; a screen reader is told what the button does.
     cmdHelp->setAccessibleDescription(QStringLiteral("Opens help on the direct shear parametric study"));
     cmdCreate->setEnabled(false);
 
     connect(CboParOption, &QComboBox::activated, this, &dlgDSParamStudy::CboParOption_Click);
-    connect(cmdCreate, &QPushButton::clicked, this, [this] { cmdCreate_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, &dlgDSParamStudy::cmdCancel_Click);
-    connect(cmdHelp, &QPushButton::clicked, this, &dlgDSParamStudy::cmdHelp_Click);
 
     lx::MakeChild(this, 5900, 3200, true);
     Form_Load();
 }
 
-// Gone without a close: no credit.
-dlgDSParamStudy::~dlgDSParamStudy() { ending.drop(connection); }
-
 void dlgDSParamStudy::Form_Load()
 {
-    lx::setLoamixIcon(this);
     for (const lx::SoilEntry& s : directshear::StudySands())
         CboParOption->addItem(s.name);
     lx::makePromptList(CboParOption);
@@ -101,21 +94,6 @@ frmDirectShearReport* dlgDSParamStudy::cmdCreate_Click()
 {
     if (!study_.canReport())
         return nullptr;
-    frmDirectShearReport* report =
-        frmDirectShearReport::Open(CboParOption->currentText(), study_.texts(), study_.points(), study_.curveCounts());
-    if (report)
-        ending.markReportMade();
-    return report;
+    return counted(
+        frmDirectShearReport::Open(CboParOption->currentText(), study_.texts(), study_.points(), study_.curveCounts()));
 }
-
-void dlgDSParamStudy::cmdCancel_Click() { lx::CloseAndUnload(this); }
-
-void dlgDSParamStudy::cmdHelp_Click() { ShowHelpTopic(1, QStringLiteral("html/Simulations/SimDirectShear.htm")); }
-
-void dlgDSParamStudy::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    Form_Unload();
-}
-
-void dlgDSParamStudy::Form_Unload() { ending.close(*this, connection); }

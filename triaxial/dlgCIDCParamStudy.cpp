@@ -4,19 +4,14 @@
 #include "lab/StoredTest.h"
 #include "LXParamReport.h"
 #include "app/ChildWindows.h"
-#include "app/FrameAssets.h"
 #include "app/basGlobal.h"
-#include "app/basHTMLHelp.h"
 #include "lab/ActivityCredit.h"
 #include "lab/SetupForm.h"
 #include "platform/Controls.h"
-#include "platform/Fonts.h"
 #include "platform/FormRegistry.h"
 #include "platform/Services.h"
 #include "triaxial/StudyDialog.h"
-#include "frmStudyReport.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -31,12 +26,13 @@ using paramstudy::Varies;
 
 } // namespace
 
-dlgCIDCParamStudy::dlgCIDCParamStudy(QWidget* parent)
-    : QWidget(parent), ending(lx::activities::TriaxialStudy, [this] { Registry::forget(this); })
+dlgCIDCParamStudy::dlgCIDCParamStudy()
+    : lx::StudyDialog({.activity = lx::activities::TriaxialStudy,
+                       .helpTopic = QStringLiteral("html/Simulations/SimTriaxialParam.htm")},
+                      [this] { Registry::forget(this); })
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Parametric Study - CIDC Test"));
-    setFont(lx::formFont(QStringLiteral("MS Sans Serif"), 8.25));
     setFixedSize(lx::tw(6960), lx::tw(3600));
 
     lblParameters = lx::twControl<QLabel>(this, "lblParameters", 120, 120, 6720, 255,
@@ -61,25 +57,18 @@ dlgCIDCParamStudy::dlgCIDCParamStudy(QWidget* parent)
     }
     txtParameterVal->setReadOnly(true);
     lblParameterVal->setBuddy(txtParameterVal);
-    cmdCreate = lx::twControl<QPushButton>(this, "cmdCreate", 120, 3000, 1695, 375, QStringLiteral("Create Report"));
-    cmdCancel = lx::twControl<QPushButton>(this, "cmdCancel", 4260, 3000, 1215, 375, QStringLiteral("Close"));
-    cmdCancel->setToolTip(QStringLiteral("Go Back"));
-    cmdHelp = lx::twControl<QPushButton>(this, "cmdHelp", 5625, 3000, 1215, 375, QStringLiteral("Help"));
+    addCommands({.create = {120, 3000, 1695, 375},
+                 .cancel = {4260, 3000, 1215, 375},
+                 .help = {5625, 3000, 1215, 375},
+                 .cancelTip = QStringLiteral("Go Back")});
 
     lx::onSelected(optPressure, this, &dlgCIDCParamStudy::optPressure_Click);
     lx::onSelected(optVoidRatio, this, &dlgCIDCParamStudy::optVoidRatio_Click);
     connect(CboParOption, &QComboBox::activated, this, &dlgCIDCParamStudy::CboParOption_Click);
-    connect(cmdCreate, &QPushButton::clicked, this, [this] { cmdCreate_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, &dlgCIDCParamStudy::cmdCancel_Click);
-    connect(cmdHelp, &QPushButton::clicked, this, &dlgCIDCParamStudy::cmdHelp_Click);
 }
-
-// Gone without a close: no credit.
-dlgCIDCParamStudy::~dlgCIDCParamStudy() { ending.drop(connection); }
 
 void dlgCIDCParamStudy::Form_Load()
 {
-    lx::setLoamixIcon(this);
     study_ = std::make_unique<paramstudy::ParamStudy>(strSpecimen, strSimType);
     optPressure->setChecked(true);
     optPressure_Click();
@@ -151,29 +140,14 @@ lx::frmStudyReport* dlgCIDCParamStudy::cmdCreate_Click()
                           " lies in the range of this study, so there is nothing to report.\rPlease select another soil."));
         return nullptr;
     }
-    lx::frmStudyReport* shown = lx::showReportWindow<lx::frmStudyReport>(
+    return counted(lx::showReportWindow<lx::frmStudyReport>(
         std::make_unique<lx::frmStudyReport>(),
         [this](lx::frmStudyReport& r) {
             r.ctlLXParamReport->strConnectionString = connectionString_;
             r.ctlLXParamReport->CreateReport(study_->testName(), study_->text(), study_->reportData());
         },
-        basGlobal::AppTitle);
-    if (shown)
-        ending.markReportMade();
-    return shown;
+        basGlobal::AppTitle));
 }
-
-void dlgCIDCParamStudy::cmdCancel_Click() { lx::CloseAndUnload(this); }
-
-void dlgCIDCParamStudy::cmdHelp_Click() { ShowHelpTopic(1, QStringLiteral("html/Simulations/SimTriaxialParam.htm")); }
-
-void dlgCIDCParamStudy::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    Form_Unload();
-}
-
-void dlgCIDCParamStudy::Form_Unload() { ending.close(*this, connection); }
 
 namespace triaxial {
 

@@ -10,15 +10,12 @@
 #include "lab/StudyWalk.h"
 
 #include "app/ChildWindows.h"
-#include "app/FrameAssets.h"
 #include "app/basGlobal.h"
-#include "app/basHTMLHelp.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -29,10 +26,10 @@
 using truetriaxial::Kind;
 
 dlgTTT_HCT_param::dlgTTT_HCT_param()
-    : titles_(MaxTests + 1),
-      ending(lx::activities::TrueTriaxialStudy, [this] { lx::SingleInstance<dlgTTT_HCT_param>::forget(this); })
+    : lx::StudyDialog({.activity = lx::activities::TrueTriaxialStudy, .helpTopic = QStringLiteral("html/Simulations/SimTTT.htm")},
+                      [this] { lx::SingleInstance<dlgTTT_HCT_param>::forget(this); }),
+      titles_(MaxTests + 1)
 {
-    setFont(lx::formFont(QStringLiteral("MS Sans Serif"), 8.25));
     lblParameters = lx::twControl<QLabel>(this, "lblParameters", 120, 120, 6000, 300,
                                           QStringLiteral("Choose a parameter and Select the parameter sets"));
     lblParameters->setFont(lx::formFont(QStringLiteral("MS Sans Serif"), 9.75, true));
@@ -54,33 +51,18 @@ dlgTTT_HCT_param::dlgTTT_HCT_param()
         box->setAlignment(Qt::AlignCenter);
         txtValues[size_t(k)] = box;
     }
-    cmdCreate = lx::twButton(this, QStringLiteral("Create Report"), QString(), 120, 2640, 1920, 420);
-    cmdCancel = lx::twButton(this, QStringLiteral("Close"), QString(), 2160, 2640, 1920, 420);
-    cmdHelp = lx::twButton(this, QStringLiteral("Help"), QString(), 4200, 2640, 1920, 420);
+    addCommands({.create = {120, 2640, 1920, 420}, .cancel = {2160, 2640, 1920, 420}, .help = {4200, 2640, 1920, 420}});
 
     lx::onSelected(opt_b_value, this, &dlgTTT_HCT_param::opt_b_value_Click);
     lx::onSelected(optBetaAngle, this, &dlgTTT_HCT_param::optBetaAngle_Click);
     connect(CboParOption, &QComboBox::activated, this, &dlgTTT_HCT_param::CboParOption_Click);
-    connect(cmdCreate, &QPushButton::clicked, this, &dlgTTT_HCT_param::cmdCreate_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &dlgTTT_HCT_param::cmdCancel_Click);
-    connect(cmdHelp, &QPushButton::clicked, this, &dlgTTT_HCT_param::cmdHelp_Click);
 
     lx::MakeChild(this, 6300, 3750, true);
     Form_Load();
 }
 
-// Gone without a close: no credit.
-dlgTTT_HCT_param::~dlgTTT_HCT_param() { ending.drop(connection_); }
-
-void dlgTTT_HCT_param::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    ending.close(*this, connection_);
-}
-
 void dlgTTT_HCT_param::Form_Load()
 {
-    lx::setLoamixIcon(this);
     const dlgTTT_HCT* entry = lx::SingleInstance<dlgTTT_HCT>::peek();
     kind_ = entry && entry->cubeChosen() ? Kind::Cube : Kind::HollowCylinder;
     if (kind_ == Kind::Cube) {
@@ -92,7 +74,7 @@ void dlgTTT_HCT_param::Form_Load()
         setWindowTitle(QStringLiteral("Parametric Study - Axial Torsional Test on Hollow Cylinder"));
         opt_b_value->setEnabled(false);
     }
-    lx::openOrTell(connection_, truetriaxial::connectionOf(kind_), QStringLiteral("The stored tests could not be opened.\r"));
+    lx::openOrTell(connection, truetriaxial::connectionOf(kind_), QStringLiteral("The stored tests could not be opened.\r"));
     ending.reset();
 }
 
@@ -136,10 +118,10 @@ void dlgTTT_HCT_param::CboParOption_Click()
     std::vector<lx::StudyValue> values;
     const auto walk = [&] {
         lx::Recordset rs;
-        rs.Open(truetriaxial::studySql(*soil), connection_, lx::adOpenDynamic, lx::adLockUnspecified);
+        rs.Open(truetriaxial::studySql(*soil), connection, lx::adOpenDynamic, lx::adLockUnspecified);
         values = lx::studyWalk(rs, MaxTests, soil->column, soil->decimals);
     };
-    if (!lx::readOrTell(connection_, truetriaxial::connectionOf(kind_), QStringLiteral("The stored tests could not be read.\r"),
+    if (!lx::readOrTell(connection, truetriaxial::connectionOf(kind_), QStringLiteral("The stored tests could not be read.\r"),
                         walk))
         return;
     for (size_t i = 0; i < values.size(); ++i) {
@@ -149,14 +131,4 @@ void dlgTTT_HCT_param::CboParOption_Click()
     count_ = int(values.size());
 }
 
-frmTTTReport* dlgTTT_HCT_param::cmdCreate_Click()
-{
-    frmTTTReport* report = frmTTTReport::Open(count_, titles_);
-    if (report)
-        ending.markReportMade();
-    return report;
-}
-
-void dlgTTT_HCT_param::cmdCancel_Click() { lx::CloseAndUnload(this); }
-
-void dlgTTT_HCT_param::cmdHelp_Click() { ShowHelpTopic(1, QStringLiteral("html/Simulations/SimTTT.htm")); }
+frmTTTReport* dlgTTT_HCT_param::cmdCreate_Click() { return counted(frmTTTReport::Open(count_, titles_)); }
