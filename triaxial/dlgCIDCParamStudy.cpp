@@ -70,6 +70,7 @@ dlgCIDCParamStudy::dlgCIDCParamStudy()
 void dlgCIDCParamStudy::Form_Load()
 {
     study_ = std::make_unique<paramstudy::ParamStudy>(strSpecimen, strSimType);
+    ending.reset();
     optPressure->setChecked(true);
     optPressure_Click();
     const QString code = study_->code();

@@ -155,6 +155,8 @@ TEST_F(StudyDialogTest, CreateReportOpensAStudyReportOfTheListedTests)
     EXPECT_EQ(r->ctlLXParamReport->txtTitle->text(), "Effect of Confining Pressure on Shear Behavior of Ottawa sand");
     EXPECT_TRUE(d.reportMade());
     EXPECT_TRUE(scripted.messages->msgBoxCalls.empty());
+    // Opened again for another study, the dialog owes no credit for the report of the last one.
+    EXPECT_FALSE(open("Clay", "UUC  Parametric Study").reportMade());
 }
 
 TEST_F(StudyDialogTest, AStudyWithoutTestsRefusesToReport)
