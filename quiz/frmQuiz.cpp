@@ -450,7 +450,9 @@ void frmQuiz::lblSkipQuiz_Click()
 
 void frmQuiz::lblDone_Click()
 {
+    // The window goes with its frame, so that no empty frame stands behind the boxes that follow.
     hide();
+    lx::HideChild(this);
     if (mode_ == Take) {
         quiz::Attempt attempt;
         attempt.start = start_;
@@ -544,6 +546,7 @@ void frmQuiz::Form_Unload()
     resource.reset();
     score.reset();
     hide();
+    lx::HideChild(this);
     if (basGlobal::StartupQuizPending && !basGlobal::ShuttingDown) {
         lx::messages().msgs(1, basGlobal::AppTitle, guidance(), {QStringLiteral("OK"), {}, {}, {}});
         basGlobal::StartupQuizPending = false;

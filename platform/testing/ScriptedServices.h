@@ -33,10 +33,14 @@ public:
     std::deque<int> msgsAnswers;   // empty: throws
     std::vector<MsgBoxCall> msgBoxCalls;
     std::vector<MsgsCall> msgsCalls;
+    // Runs while a box is up, to look at what stands behind it.
+    std::function<void()> whileOpen;
 
     int msgBox(const QString& text, int style, const QString& title) override
     {
         msgBoxCalls.push_back({text, style, title});
+        if (whileOpen)
+            whileOpen();
         if (msgBoxAnswers.empty())
             return vbOK;
         const int a = msgBoxAnswers.front();
@@ -46,6 +50,8 @@ public:
     int msgs(int count, const QString& title, const QString& message, const QStringList& captions) override
     {
         msgsCalls.push_back({count, title, message, captions});
+        if (whileOpen)
+            whileOpen();
         if (msgsAnswers.empty())
             throw std::logic_error("unexpected msgs: " + title.toStdString());
         const int a = msgsAnswers.front();

@@ -244,6 +244,17 @@ private slots:
         QCOMPARE(lx::testing::QuizFiles::attempts(QuizFileConnection, run.quiz), 1LL);
         QVERIFY(s->messages->msgBoxCalls.empty());
 
+        // Saved and left, the quiz goes with its frame before its score box comes up.
+        QPointer<QMdiSubWindow> quizFrame(lx::ChildFrame(quiz));
+        bool quizFrameAtTheBox = true;
+        s->messages->whileOpen = [&] { quizFrameAtTheBox = quizFrame && quizFrame->isVisible(); };
+        s->messages->msgsAnswers = {2}; // Close
+        QTest::mouseClick(quiz->lblDone, Qt::LeftButton);
+        s->messages->whileOpen = {};
+        QCOMPARE(s->messages->msgsCalls.back().captions.first(), QStringLiteral("Review"));
+        QVERIFY2(!quizFrameAtTheBox, "the quiz's frame hidden behind its score box");
+        settle();
+
         // The program's end closes what is left and credits nothing more.
         main->mnuFileExit->trigger();
         settle();
