@@ -570,7 +570,7 @@ private:
                 }
                 c = 0xFFFD;
             } else if (QChar::isLowSurrogate(c) || c == QChar::ParagraphSeparator || c == 0xFDD0 || c == 0xFDD1
-                       || c == QChar::ObjectReplacementCharacter || c == 0x7F) {
+                       || c == QChar::ObjectReplacementCharacter) {
                 c = 0xFFFD;
             }
             p[out++] = QChar(c);

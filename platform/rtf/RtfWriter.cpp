@@ -209,7 +209,7 @@ private:
     }
 
     // Writes one character as RTF text: ASCII as itself, a control character (form feed,
-    // vertical tab ...) and code page 1252 as \'hh, the rest as \uN?.
+    // vertical tab, DEL ...) and code page 1252 as \'hh, the rest as \uN?.
     static void escape(QByteArray& out, char16_t c)
     {
         static const char hex[] = "0123456789abcdef";
@@ -218,7 +218,7 @@ private:
             out += char(c);
         } else if (c >= 0x20 && c < 0x7F) {
             out += char(c);
-        } else if (const int b = c < 0x20 ? int(c) : toCp1252(c); b >= 0x80 || (b > 0 && b < 0x20)) {
+        } else if (const int b = c < 0x20 || c == 0x7F ? int(c) : toCp1252(c); b >= 0x7F || (b > 0 && b < 0x20)) {
             out += "\\'";
             out += hex[b >> 4];
             out += hex[b & 15];
@@ -244,7 +244,7 @@ private:
             default: break;
             }
             // A line end is no character of a block, and NUL ends text for many readers.
-            if (c == 0 || c == u'\n' || c == u'\r' || c == 0x7F)
+            if (c == 0 || c == u'\n' || c == u'\r')
                 continue;
             if (space_) {
                 body_ += ' ';

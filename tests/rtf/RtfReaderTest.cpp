@@ -122,7 +122,10 @@ TEST(RtfReader, CharactersAndControlSymbols)
         {"a{\\*\\bkmkstart x}b{\\v hidden}c", "abc"},
         {"a\\'zz\\'4", "azz\x04"},            // bad hex; a control byte is text
         {"a\\'0cb\\'0d\\'0a\\'00c", "a\fbc"}, // but not a line end or NUL
-        {"a}b", "a"},                         // the document ends with its group
+        {"a\\'7fb\\u127?c\x7f", "a\x7f"
+                                "b\x7f"
+                                "c\x7f"}, // DEL in each form
+        {"a}b", "a"},                     // the document ends with its group
     };
     for (const TextCase& c : cases) {
         const QByteArray rtf = QByteArray("{\\rtf1\\ansi ") + c.body + "}";

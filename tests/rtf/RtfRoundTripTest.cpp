@@ -164,26 +164,29 @@ TEST(RtfRoundTrip, SnippetsReadBackAsWritten)
 }
 
 // A text file with form feeds, opened and saved, keeps them: every control character a
-// document holds is written with its escape and read back. Line feed and carriage return
-// are no characters of a document: it makes paragraphs of them.
+// document holds (DEL too) is written with its escape and read back. Line feed and carriage
+// return are no characters of a document: it makes paragraphs of them.
 TEST(RtfRoundTrip, EveryControlCharacterIsWrittenAndReadBack)
 {
     QString controls;
     for (char16_t c = 0x01; c <= 0x1F; ++c)
         controls += QChar(c);
+    controls += QChar(0x7F);
     QTextDocument doc;
     QTextCursor c(&doc);
     c.insertText(QStringLiteral("plain ") + controls + QStringLiteral(" end"));
     c.insertText(controls, bold());
     const QString raw = doc.toRawText();
-    for (char16_t k = 0x01; k <= 0x1F; ++k) {
-        if (k != u'\n' && k != u'\r')
-            EXPECT_EQ(raw.count(QChar(k)), 2) << "U+" << int(k) << " is not in the document written";
+    for (const QChar k : controls) {
+        if (k != u'\n' && k != u'\r') {
+            EXPECT_EQ(raw.count(k), 2) << "U+" << int(k.unicode()) << " is not in the document written";
+        }
     }
     const QByteArray rtf = writeRtf(doc);
     EXPECT_TRUE(rtf.contains("\\'0c")) << rtf.constData();
+    EXPECT_TRUE(rtf.contains("\\'7f")) << rtf.constData();
     for (char ch : rtf)
-        ASSERT_TRUE(static_cast<unsigned char>(ch) >= 0x20 || ch == '\r' || ch == '\n')
+        ASSERT_TRUE((static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7F) || ch == '\r' || ch == '\n')
             << "a raw control byte is ignored by readers";
     QTextDocument copy;
     readRtf(copy, rtf);
