@@ -12,7 +12,10 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMimeData>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 
@@ -56,6 +59,8 @@ protected:
         for (const QString& type : {RtfMime, RtfMimeAlt}) {
             const QByteArray rtf = source->data(type);
             if (lx::isRtf(rtf)) {
+                if (!roomFor(measure([&](QTextCursor& c) { lx::insertRtf(c, rtf); })))
+                    return;
                 QTextCursor cursor = textCursor();
                 lx::insertRtf(cursor, rtf);
                 setTextCursor(cursor);
@@ -68,8 +73,73 @@ protected:
         const QString text = source->hasText() ? source->text() : QString();
         if (text.isEmpty())
             return;
+        if (!roomFor(measure([&](QTextCursor& c) { lx::RichText(c.document()).setSelRTF(text); })))
+            return;
         lx::RichText(this).setSelRTF(text);
         ensureCursorVisible();
+    }
+
+    // Typing adds the key's text (Enter a paragraph end); pasting is measured where it inserts.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const QString typed = event->text();
+        const bool paragraph = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        const bool adds = paragraph || (!typed.isEmpty() && (typed.front().isPrint() || typed.front() == u'\t'));
+        if (adds && !isReadOnly() && !roomFor({std::max<qsizetype>(typed.size(), 1), paragraph ? 1 : 0})) {
+            event->accept();
+            return;
+        }
+        QTextEdit::keyPressEvent(event);
+    }
+
+    void inputMethodEvent(QInputMethodEvent* event) override
+    {
+        if (!isReadOnly() && !roomFor({event->commitString().size(), 0})) {
+            event->accept();
+            return;
+        }
+        QTextEdit::inputMethodEvent(event);
+    }
+
+private:
+    struct Size {
+        qsizetype characters = 0;
+        qsizetype paragraphEnds = 0;
+    };
+
+    // What an insertion adds: the same insertion made in an empty text.
+    template <typename Insert>
+    static Size measure(Insert insert)
+    {
+        QTextDocument aside;
+        QTextCursor cursor(&aside);
+        insert(cursor);
+        return {aside.characterCount() - 1, aside.blockCount() - 1};
+    }
+
+    // True when replacing the selection by what is added keeps the text within what a
+    // window holds; otherwise says so and gives false. A change that adds no more than it
+    // replaces is always allowed.
+    bool roomFor(Size added) const
+    {
+        const QTextCursor cursor = textCursor();
+        const QTextDocument* text = document();
+        const qsizetype replaced = cursor.selectionEnd() - cursor.selectionStart();
+        const qsizetype replacedEnds =
+            text->findBlock(cursor.selectionEnd()).blockNumber() - text->findBlock(cursor.selectionStart()).blockNumber();
+        const qsizetype length = text->characterCount() - 1 - replaced + added.characters;
+        const qsizetype paragraphs = text->blockCount() - replacedEnds + added.paragraphEnds;
+        if ((added.characters <= replaced || length <= frmDocument::MaxCharacters)
+            && (added.paragraphEnds <= replacedEnds || paragraphs <= frmDocument::MaxParagraphs))
+            return true;
+        lx::messages().msgBox(QStringLiteral("A document window holds at most %1 characters in %2 paragraphs: the text "
+                                             "would have %3 characters in %4 paragraphs, so nothing was added.")
+                                  .arg(frmDocument::MaxCharacters)
+                                  .arg(frmDocument::MaxParagraphs)
+                                  .arg(length)
+                                  .arg(paragraphs),
+                              lx::vbOKOnly | lx::vbExclamation, basGlobal::AppTitle);
+        return false;
     }
 };
 
@@ -142,7 +212,7 @@ bool frmDocument::LoadFile(const QString& path, QString* error)
     // such a run; every other text wraps at words.
     const QTextOption::WrapMode before = rtfText->wordWrapMode();
     rtfText->setWordWrapMode(QTextOption::WrapAnywhere);
-    if (!lx::RichText(rtfText).loadFile(path, error, MaxFileBytes)) {
+    if (!lx::RichText(rtfText).loadFile(path, error, {MaxFileBytes, MaxCharacters, MaxParagraphs})) {
         rtfText->setWordWrapMode(before);
         return false;
     }
@@ -166,7 +236,23 @@ qsizetype frmDocument::LongestUnbrokenRun(const QString& text)
 
 QByteArray frmDocument::TextRTF() const { return lx::writeRtf(*rtfText->document()); }
 
-bool frmDocument::SaveFile(const QString& path, QString* error) const { return lx::writeFileSafely(path, TextRTF(), error); }
+// A full window of text without formats of its own is always saved.
+static_assert(frmDocument::MaxFileBytes >= qint64(frmDocument::MaxCharacters) * lx::MaxRtfBytesPerCharacter + 65536);
+
+bool frmDocument::SaveFile(const QString& path, QString* error) const
+{
+    // What is saved must open again.
+    const QByteArray rtf = TextRTF();
+    if (rtf.size() > MaxFileBytes) {
+        if (error)
+            *error = QStringLiteral("As rich text it would take %1 MB, more than the %2 MB a document window opens. "
+                                    "Remove some of its formatting or text, then save again.")
+                         .arg(QString::number(double(rtf.size()) / (1 << 20), 'f', 1))
+                         .arg(MaxFileBytes >> 20);
+        return false;
+    }
+    return lx::writeFileSafely(path, rtf, error);
+}
 
 bool frmDocument::Changed() const { return rtfText->document()->isModified(); }
 

@@ -21,19 +21,31 @@ public:
     // read as RTF when it is RTF markup. Anything else pastes nothing.
     QTextEdit* rtfText;
 
-    // The largest file a document window opens: a window is for course notes, and a far
-    // larger file would keep the program busy for minutes (the document benchmark shows
-    // the time for a file just below it).
-    static constexpr qint64 MaxFileBytes = 2 * 1024 * 1024;
+    // The most characters a window holds (a paragraph end is one) and the most paragraphs:
+    // a window is for course notes, and laying out a far longer text, or one of far more
+    // paragraphs, would keep the program busy for minutes (the document benchmark shows the
+    // time for a full window). Opening, typing, pasting and dropping refuse a text beyond
+    // either, with a message.
+    static constexpr int MaxCharacters = 2 * 1024 * 1024;
+    static constexpr int MaxParagraphs = 256 * 1024;
+    // The largest file a window opens, and so the largest it saves: room for a full window
+    // in any characters and paragraphs as the window writes them (at most 14 bytes each, an
+    // empty paragraph). Only dense formatting takes more; a text whose rich text would be
+    // larger is not saved, and a message says why, so every file saved opens again. Reading
+    // is linear, and a file's text is held to MaxCharacters, so a file this large costs no
+    // more time than a full window.
+    static constexpr qint64 MaxFileBytes = 32 * 1024 * 1024;
     // A file holding a longer run of characters without a space wraps anywhere (see LoadFile).
     static constexpr qsizetype MaxUnbrokenRun = 10000;
     static qsizetype LongestUnbrokenRun(const QString& text);
 
     // Reads a file into the box: RTF when it starts with "{\rtf", otherwise plain text.
-    // A file that is missing, unreadable, not a regular file or larger than MaxFileBytes
-    // changes nothing and gives false with the reason.
+    // A file that is missing, unreadable, not a regular file, larger than MaxFileBytes or of
+    // a text beyond MaxCharacters or MaxParagraphs changes nothing and gives false with the
+    // reason.
     bool LoadFile(const QString& path, QString* error = nullptr);
-    // Writes the whole text as RTF; the old file survives any failure (false, with the reason).
+    // Writes the whole text as RTF; the old file survives any failure (false, with the
+    // reason), and a text whose RTF would be larger than MaxFileBytes is not written.
     bool SaveFile(const QString& path, QString* error = nullptr) const;
 
     // File > Save: a document with a file (its caption) is written there; one that has none

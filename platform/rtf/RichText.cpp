@@ -199,22 +199,23 @@ int RichText::find(const QString& what, int start, int end, int options)
     return -1;
 }
 
-bool RichText::loadFile(const QString& path, QString* error, qint64 maxBytes)
+bool RichText::loadFile(const QString& path, QString* error, const TextFileLimits& limits)
 {
     if (!document())
         return false;
+    const auto refuse = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(file.errorString());
+    const qint64 maxBytes = limits.bytes;
     auto tooLarge = [&] {
-        if (error)
-            *error = QStringLiteral("The file is larger than %1, the most a document window opens.")
-                         .arg(maxBytes >= 1 << 20 ? QString::number(double(maxBytes) / (1 << 20), 'g', 3) + QStringLiteral(" MB")
-                                                  : QString::number(maxBytes) + QStringLiteral(" bytes"));
-        return false;
+        return refuse(QStringLiteral("The file is larger than %1, the most a document window opens.")
+                          .arg(maxBytes >= 1 << 20 ? QString::number(double(maxBytes) / (1 << 20), 'g', 3) + QStringLiteral(" MB")
+                                                   : QString::number(maxBytes) + QStringLiteral(" bytes")));
     };
     if (maxBytes >= 0 && file.size() > maxBytes)
         return tooLarge();
@@ -223,10 +224,21 @@ bool RichText::loadFile(const QString& path, QString* error, qint64 maxBytes)
     const QByteArray data = maxBytes >= 0 ? file.read(maxBytes + 1) : file.readAll();
     if (maxBytes >= 0 && data.size() > maxBytes)
         return tooLarge();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return false;
+    if (file.error() != QFileDevice::NoError)
+        return refuse(file.errorString());
+    // Every character and every paragraph end read takes at least one byte of the file, so
+    // only a file of more bytes than the limits allow is read once aside to be measured.
+    const bool mayPassCharacters = limits.characters >= 0 && data.size() > limits.characters;
+    const bool mayPassParagraphs = limits.paragraphs >= 0 && data.size() + 1 > limits.paragraphs;
+    if (mayPassCharacters || mayPassParagraphs) {
+        QTextDocument aside;
+        RichText(&aside).setTextRTF(data);
+        if (mayPassCharacters && RichText(&aside).length() > limits.characters)
+            return refuse(QStringLiteral("Its text is longer than %1 characters, the most a document window holds.")
+                              .arg(limits.characters));
+        if (mayPassParagraphs && aside.blockCount() > limits.paragraphs)
+            return refuse(
+                QStringLiteral("Its text has more than %1 paragraphs, the most a document window holds.").arg(limits.paragraphs));
     }
     setTextRTF(data);
     return true;

@@ -22,6 +22,13 @@ namespace lx {
 // Options of RichText::find, with the values of the original box.
 enum RichTextFindOptions : int { rtfWholeWord = 2, rtfMatchCase = 4, rtfNoHighlight = 8 };
 
+// Bounds on a file RichText::loadFile takes; a negative bound is none.
+struct TextFileLimits {
+    qint64 bytes = -1;      // the file's size
+    qint64 characters = -1; // the text's length()
+    qint64 paragraphs = -1; // the text's paragraphs (an empty text has one)
+};
+
 class RichText {
 public:
     explicit RichText(QTextDocument* document);
@@ -69,10 +76,10 @@ public:
     int find(const QString& what, int start = 0, int end = -1, int options = 0);
 
     // Loads a file: RTF when it starts with "{\rtf", otherwise plain text (UTF-8 when it is
-    // valid UTF-8, else code page 1252). A file that cannot be read, or that holds more
-    // than maxBytes (when given), changes nothing and gives false with the reason in error;
-    // a file over the limit is refused before it is read.
-    bool loadFile(const QString& path, QString* error = nullptr, qint64 maxBytes = -1);
+    // valid UTF-8, else code page 1252). A file that cannot be read or that passes one of the
+    // limits changes nothing and gives false with the reason in error; a file over the byte
+    // limit is refused before it is read.
+    bool loadFile(const QString& path, QString* error = nullptr, const TextFileLimits& limits = {});
     // Saves the whole text as RTF; the old file is replaced only once the new one is written.
     bool saveFile(const QString& path, QString* error = nullptr) const;
 

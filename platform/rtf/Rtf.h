@@ -62,6 +62,11 @@ QByteArray writeRtf(const QTextDocument& document, int from, int to);
 QByteArray writeRtf(const QTextCursor& selection);
 QByteArray writeRtf(const QTextDocumentFragment& fragment);
 
+// The most bytes the writer takes for one character of a text without formats of its own
+// (an empty paragraph, written "\pard\ql\par" and a line end; a character outside code page
+// 1252 takes 9): such a text of N characters is written in at most N times this and a header.
+inline constexpr int MaxRtfBytesPerCharacter = 14;
+
 // Code page 1252, the code page of RTF files and of plain texts that are not UTF-8.
 QString fromCp1252(const QByteArray& bytes);
 // The byte of a character in code page 1252, or -1 when it has none.

@@ -621,6 +621,8 @@ private slots:
         QTest::newRow("folder") << QStringLiteral("adir");
         QTest::newRow("device") << QStringLiteral("/dev/zero");
         QTest::newRow("over the size limit") << QStringLiteral("big.txt");
+        QTest::newRow("over the text limit") << QStringLiteral("long.txt");
+        QTest::newRow("over the paragraph limit") << QStringLiteral("lines.txt");
     }
     void openOfAFileThatCannotBeReadMakesNoWindow()
     {
@@ -636,6 +638,10 @@ private slots:
             big.close();
             big.setPermissions(QFileDevice::WriteOwner);
         }
+        if (target == u"long.txt") // one character too many
+            QVERIFY(writeFile(file, QByteArray(frmDocument::MaxCharacters - 1, 'x') + "\ny"));
+        if (target == u"lines.txt") // one paragraph too many
+            QVERIFY(writeFile(file, QByteArray(frmDocument::MaxParagraphs, '\n')));
         s->files->answers = {file, QString()};
         main->mnuFileOpen->trigger();
         main->mnuFileOpen->trigger(); // cancelled: nothing at all
@@ -644,10 +650,111 @@ private slots:
         QVERIFY2(messages()[0].text.contains(file), qPrintable(messages()[0].text));
         QCOMPARE(messages()[0].title, QStringLiteral("Open"));
         if (target == u"big.txt")
-            QVERIFY2(messages()[0].text.contains(QStringLiteral("larger than 2 MB")), qPrintable(messages()[0].text));
+            QVERIFY2(messages()[0].text.contains(QStringLiteral("larger than 32 MB")), qPrintable(messages()[0].text));
+        if (target == u"long.txt")
+            QVERIFY2(messages()[0].text.contains(QStringLiteral("longer than 2097152 characters")),
+                     qPrintable(messages()[0].text));
+        if (target == u"lines.txt")
+            QVERIFY2(messages()[0].text.contains(QStringLiteral("more than 262144 paragraphs")), qPrintable(messages()[0].text));
         // The counter is untouched by Open.
         newDocument();
         QCOMPARE(active()->windowTitle(), QStringLiteral("Document 2"));
+    }
+
+    // What a window holds it saves, and what it saves it opens: a window full to both of its
+    // limits, of the characters that cost most in a file (control characters and DEL as \'hh,
+    // characters outside code page 1252 as \uN?, paragraphs, empty ones too), is saved and
+    // opened again as it was, and a window that is full takes no more.
+    void aFullWindowIsSavedAndOpensAgain()
+    {
+        QString pool;
+        for (char16_t c = 0x01; c <= 0x1F; ++c)
+            if (c != u'\n' && c != u'\r')
+                pool += QChar(c);
+        pool += QChar(0x7F) + QStringLiteral("\u9000\u4E2D\u20AC notes");
+        QString text;
+        text.reserve(frmDocument::MaxCharacters);
+        qsizetype next = 0;
+        const auto take = [&](int n) {
+            for (int k = 0; k < n; ++k)
+                text += pool[next++ % pool.size()];
+        };
+        // Eight characters a paragraph on average: the two limits are reached together.
+        static_assert(frmDocument::MaxCharacters == 8 * frmDocument::MaxParagraphs);
+        for (int k = 0; k < frmDocument::MaxParagraphs / 2 - 1; ++k) {
+            take(14);
+            text += QStringLiteral("\n\n");
+        }
+        text += u'\n';
+        take(frmDocument::MaxCharacters - int(text.size()));
+        frmDocument* full = newDocument();
+        full->rtfText->setPlainText(text);
+        QCOMPARE(full->rtfText->document()->characterCount() - 1, frmDocument::MaxCharacters);
+        QCOMPARE(full->rtfText->document()->blockCount(), frmDocument::MaxParagraphs);
+
+        // Typing and pasting add nothing to a full window, and say so: a character more, or a
+        // paragraph more in place of characters. Replacing is allowed.
+        QTest::keyClick(full->rtfText, Qt::Key_A);
+        QTest::keyClick(full->rtfText, Qt::Key_Return);
+        QApplication::clipboard()->setText(QStringLiteral("pasted"));
+        main->mnuEditPaste->trigger();
+        QTextCursor last(full->rtfText->document());
+        last.movePosition(QTextCursor::End);
+        last.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, 3);
+        full->rtfText->setTextCursor(last);
+        QApplication::clipboard()->setText(QStringLiteral("x\ny"));
+        main->mnuEditPaste->trigger();
+        QCOMPARE(messages().size(), size_t(4));
+        for (const auto& m : messages())
+            QVERIFY2(m.text.contains(QStringLiteral("holds at most 2097152 characters in 262144 paragraphs")),
+                     qPrintable(m.text));
+        QVERIFY2(messages()[3].text.contains(QStringLiteral("would have 2097152 characters in 262145 paragraphs")),
+                 qPrintable(messages()[3].text));
+        QCOMPARE(full->rtfText->toPlainText(), text);
+        QApplication::clipboard()->setText(QStringLiteral("{\\rtf1 {\\b x}}"));
+        last.setPosition(last.selectionEnd() - 1, QTextCursor::KeepAnchor);
+        full->rtfText->setTextCursor(last);
+        main->mnuEditPaste->trigger();
+        QCOMPARE(messages().size(), size_t(4));
+        text.back() = u'x';
+        QCOMPARE(full->rtfText->toPlainText(), text);
+
+        const QString file = path("full.rtf");
+        s->files->answers = {file, file};
+        main->mnuFileSaveAs->trigger();
+        QCOMPARE(messages().size(), size_t(4));
+        QVERIFY2(QFileInfo(file).size() <= frmDocument::MaxFileBytes, qPrintable(QString::number(QFileInfo(file).size())));
+        main->mnuFileOpen->trigger();
+        QCOMPARE(messages().size(), size_t(4));
+        QCOMPARE(windows(), 2);
+        QVERIFY(active() != full);
+        QCOMPARE(active()->rtfText->toPlainText(), text);
+    }
+
+    // Dense formatting can make the rich text of a window larger than a window opens: it is
+    // not saved, the message says why, and the text stays.
+    void aTextWhoseFileWouldNotOpenIsNotSaved()
+    {
+        QByteArray rtf = "{\\rtf1\\ansi{\\colortbl ;\\red200\\green0\\blue0;}";
+        for (int paragraph = 0; paragraph < 15000; ++paragraph) {
+            for (int k = 0; k < 25; ++k)
+                rtf += "{\\b\\i\\ul\\strike\\caps\\super\\fs72\\cf1\\highlight1 x}y";
+            rtf += "\\par\n";
+        }
+        rtf += '}';
+        frmDocument* doc = newDocument();
+        lx::readRtf(*doc->rtfText->document(), rtf);
+        QVERIFY(doc->rtfText->document()->characterCount() - 1 <= frmDocument::MaxCharacters);
+        QVERIFY(doc->TextRTF().size() > frmDocument::MaxFileBytes);
+        const QString file = path("dense.rtf");
+        s->files->answers = {file};
+        main->mnuFileSaveAs->trigger();
+        QVERIFY(!QFile::exists(file));
+        QCOMPARE(doc->windowTitle(), QStringLiteral("Document 1"));
+        QCOMPARE(messages().size(), size_t(1));
+        QVERIFY2(messages()[0].text.contains(QStringLiteral("more than the 32 MB a document window opens")),
+                 qPrintable(messages()[0].text));
+        QVERIFY(doc->Changed());
     }
 
     void copyAndPasteBetweenDocumentsKeepFormatting()

@@ -195,6 +195,29 @@ TEST(RtfRoundTrip, EveryControlCharacterIsWrittenAndReadBack)
     EXPECT_EQ(writeRtf(copy), rtf);
 }
 
+// A document window's file limit rests on this bound: text without formats of its own, of
+// any characters, is written in at most MaxRtfBytesPerCharacter bytes a character.
+TEST(RtfRoundTrip, EveryCharacterOfPlainTextTakesAtMostItsBound)
+{
+    const int repeats = 1000;
+    const QString units[] = {
+        QStringLiteral("\n"),           QStringLiteral("\t"),
+        QString(QChar::LineSeparator),  QStringLiteral("\x01\x1f"),
+        QString(QChar(0x7F)),           QStringLiteral("\u20AC\u00E9"),
+        QStringLiteral("\u9000\uFFFD"), QStringLiteral("\U0001F600"),
+        QStringLiteral("{}\\"),         QStringLiteral("\u00A0\u00AD\u2011"),
+        QStringLiteral("a\n\tb\n"),
+    };
+    QTextDocument empty;
+    const qsizetype header = writeRtf(empty).size() + 64; // the first run states its font and size
+    for (const QString& unit : units) {
+        QTextDocument doc;
+        doc.setPlainText(unit.repeated(repeats));
+        const qsizetype characters = doc.characterCount() - 1;
+        EXPECT_LE(writeRtf(doc).size(), header + characters * MaxRtfBytesPerCharacter) << unit.toStdString();
+    }
+}
+
 TEST(RtfRoundTrip, WriterOutputIsStandardAsciiRtf)
 {
     QTextDocument doc;
