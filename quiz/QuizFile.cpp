@@ -101,10 +101,11 @@ QString DefaultQuizFileName(const QString& lastName, const QString& firstName)
         name += QString::fromUcs4(&c, 1);
     }
     name = name.trimmed();
-    // A file name holds at most 255 bytes: the name is cut, at the end of a whole character
-    // as the reader sees it, so that "Quiz_", the name and ".lxq" fit.
+    // A file name holds at most 255 bytes, and the file's journal, which every change of it
+    // makes beside it, takes its name and "-journal": the name is cut, at the end of a whole
+    // character as the reader sees it, so that "Quiz_", the name, ".lxq" and that suffix fit.
     const QString prefix = QStringLiteral("Quiz_"), extension = QStringLiteral(".lxq");
-    constexpr qsizetype MaxFileNameBytes = 255;
+    constexpr qsizetype MaxFileNameBytes = 255 - qsizetype(sizeof("-journal") - 1);
     const qsizetype room = MaxFileNameBytes - QFile::encodeName(prefix + extension).size();
     if (QFile::encodeName(name).size() > room) {
         QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, name);

@@ -41,7 +41,8 @@ bool CanSaveToQuizFile(const QString& connection, QString* why = nullptr);
 // "Quiz_" & Trim(last & first) & ".lxq", with characters that would make a path or an
 // awkward or misleading file name ('/', '\', ':', '*', '?', '"', '<', '>', '|', control and
 // format characters such as a right-to-left override, line breaks) left out, and the name
-// cut at a whole character so that the file name stays within 255 bytes.
+// cut at a whole character so that the file name stays within 247 bytes: the file's journal
+// ("<name>-journal") must fit the file system's 255 too.
 QString DefaultQuizFileName(const QString& lastName, const QString& firstName);
 
 // Writes target as a copy of the master file with the user's row filled in, readable by

@@ -72,7 +72,8 @@ TEST_F(QuizFileTest, DefaultNameHoldsNoPathCharacters)
 }
 
 // Hostile names: nothing in the proposed name hides its extension or breaks a line, and it
-// stays within the file system's 255 bytes, cut at a whole character.
+// stays within 247 bytes (its journal's name within the file system's 255), cut at a whole
+// character.
 TEST_F(QuizFileTest, DefaultNameOfHostileNamesIsAFileNameThatShowsWhatItIs)
 {
     const QString longLast(300, u'L');
@@ -91,19 +92,19 @@ TEST_F(QuizFileTest, DefaultNameOfHostileNamesIsAFileNameThatShowsWhatItIs)
         {QStringLiteral("Line\u2028Para\u2029"), QStringLiteral(" "), QStringLiteral("Quiz_LinePara.lxq")},
         {QStringLiteral("\u202E"), QStringLiteral("\u0001"), QStringLiteral("Quiz_.lxq")},
         {QStringLiteral("Nguy\u1EC5n"), QStringLiteral("\u674E"), QStringLiteral("Quiz_Nguy\u1EC5n\u674E.lxq")},
-        // 255 bytes: "Quiz_" and ".lxq" take 9.
-        {longLast, QStringLiteral("Ann"), QStringLiteral("Quiz_") + QString(246, u'L') + QStringLiteral(".lxq")},
-        {QString(245, u'L'), e, QStringLiteral("Quiz_") + QString(245, u'L') + QStringLiteral(".lxq")},
-        {QString(244, u'L'), e, QStringLiteral("Quiz_") + QString(244, u'L') + e + QStringLiteral(".lxq")},
-        {QString(229, u'L'), family, QStringLiteral("Quiz_") + QString(229, u'L') + QStringLiteral(".lxq")},
-        {QString(228, u'L'), family, QStringLiteral("Quiz_") + QString(228, u'L') + family + QStringLiteral(".lxq")},
-        {QString(245, u'L') + QStringLiteral(" x"), QString(),
-         QStringLiteral("Quiz_") + QString(245, u'L') + QStringLiteral(".lxq")},
+        // 247 bytes: "Quiz_" and ".lxq" take 9.
+        {longLast, QStringLiteral("Ann"), QStringLiteral("Quiz_") + QString(238, u'L') + QStringLiteral(".lxq")},
+        {QString(237, u'L'), e, QStringLiteral("Quiz_") + QString(237, u'L') + QStringLiteral(".lxq")},
+        {QString(236, u'L'), e, QStringLiteral("Quiz_") + QString(236, u'L') + e + QStringLiteral(".lxq")},
+        {QString(221, u'L'), family, QStringLiteral("Quiz_") + QString(221, u'L') + QStringLiteral(".lxq")},
+        {QString(220, u'L'), family, QStringLiteral("Quiz_") + QString(220, u'L') + family + QStringLiteral(".lxq")},
+        {QString(237, u'L') + QStringLiteral(" x"), QString(),
+         QStringLiteral("Quiz_") + QString(237, u'L') + QStringLiteral(".lxq")},
     };
     for (const auto& c : cases) {
         const QString name = DefaultQuizFileName(c.last, c.first);
         EXPECT_EQ(name.toStdString(), c.name.toStdString()) << c.last.size();
-        EXPECT_LE(QFile::encodeName(name).size(), 255);
+        EXPECT_LE(QFile::encodeName(name).size(), 247);
     }
 }
 
@@ -133,6 +134,25 @@ TEST_F(QuizFileTest, NewFileCarriesTheUserAndAFailedOneLeavesTheOldFile)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before);
     EXPECT_EQ(QDir(world.student.path()).entryList(QDir::Files), QStringList{QStringLiteral("Quiz_SmithAnn.lxq")});
+}
+
+// The name proposed for the longest names is a file that is made, and changed: each
+// change makes the file's journal beside it, under a longer name.
+TEST_F(QuizFileTest, TheNameProposedForALongNameIsWrittenAndUpdated)
+{
+    const QString master = world.install.filePath(QStringLiteral("QuizTemplate.lxq"));
+    for (const QString& last : {QString(300, u'A'), QString(300, u'\u00E9'), QString(100, u'\u674E')}) {
+        const QString target = world.student.filePath(DefaultQuizFileName(last, QStringLiteral("Ann")));
+        QString why;
+        ASSERT_TRUE(CreateQuizFile(master, target, last, QStringLiteral("Ann"), QStringLiteral("p"), &why)) << why.toStdString();
+        const QString connection = QuizConnectionString(target);
+        EXPECT_TRUE(CanSaveToQuizFile(connection, &why)) << why.toStdString();
+        lx::Connection score;
+        score.Open(connection);
+        EXPECT_EQ(SaveAttempt(score, 301, Attempt{2, {1, 2, 0}, {3, 1, 2}, {3, 4, 0}}).correct, 1);
+        score.Close();
+        ASSERT_TRUE(QFile::remove(target));
+    }
 }
 
 TEST_F(QuizFileTest, SlotsAndKeysAreReadInTheirOwnOrder)
