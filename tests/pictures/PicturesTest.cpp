@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -164,6 +166,21 @@ TEST(InstalledPictures, EachIsARealPictureOfItsFormatAndSize)
         // Parts laid over a window let it show through around them; the rest fill their box.
         EXPECT_EQ(anyTransparent(img), p.kind == Kind::Transparent);
     }
+}
+
+// Another user runs the program from the build's folder too: each picture has the mode the
+// umask gives every new file, the folder's own without its search bits.
+TEST(InstalledPictures, EachIsReadableAsEveryOtherFileOfTheFolder)
+{
+    const QString folder = installed("/pictures");
+    constexpr auto search = QFileDevice::ExeOwner | QFileDevice::ExeUser | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    const QFileDevice::Permissions expected = QFileInfo(folder).permissions() & ~search;
+    int files = 0;
+    for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext(); ++files) {
+        const QString file = it.next();
+        EXPECT_EQ(QFileInfo(file).permissions(), expected) << file.toStdString();
+    }
+    EXPECT_GT(files, 50);
 }
 
 TEST(InstalledPictures, TheProgramIconHoldsThreeSizes)

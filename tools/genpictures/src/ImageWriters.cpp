@@ -18,6 +18,20 @@ struct ColourCount {
     long count;
 };
 
+// A new file with the mode the user's umask gives every file: one left by an earlier build
+// goes first, as its mode would be kept.
+QString writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile::remove(path);
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return QStringLiteral("cannot create %1").arg(path);
+    f.write(bytes);
+    if (!f.commit())
+        return QStringLiteral("cannot write %1").arg(path);
+    return {};
+}
+
 int channel(QRgb c, int axis) { return axis == 0 ? qRed(c) : axis == 1 ? qGreen(c) : qBlue(c); }
 
 struct Box {
@@ -207,9 +221,15 @@ QString writeGif(const QString& path, const QImage& image, const QColor& matte, 
     if (!map)
         return QStringLiteral("cannot make a colour map");
 
+    // Encoded in memory and written as every other file is: giflib would create its file
+    // readable by its owner alone, and the program may run as another user.
     int error = 0;
-    const QByteArray file = QFile::encodeName(path);
-    GifFileType* gif = EGifOpenFileName(file.constData(), false, &error);
+    QByteArray bytes;
+    const OutputFunc append = [](GifFileType* g, const GifByteType* data, int size) {
+        static_cast<QByteArray*>(g->UserData)->append(reinterpret_cast<const char*>(data), size);
+        return size;
+    };
+    GifFileType* gif = EGifOpen(&bytes, append, &error);
     if (!gif) {
         GifFreeMapObject(map);
         return QStringLiteral("cannot create %1: %2").arg(path, QString::fromUtf8(GifErrorString(error)));
@@ -247,7 +267,7 @@ QString writeGif(const QString& path, const QImage& image, const QColor& matte, 
     GifFreeMapObject(map);
     if (EGifCloseFile(gif, &error) == GIF_ERROR)
         return QStringLiteral("cannot finish %1: %2").arg(path, QString::fromUtf8(GifErrorString(error)));
-    return {};
+    return writeFile(path, bytes);
 }
 
 QString writeIco(const QString& path, const QList<QImage>& images)
@@ -315,13 +335,7 @@ QString writeIco(const QString& path, const QList<QImage>& images)
     }
     for (const QByteArray& b : bodies)
         out.append(b);
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return QStringLiteral("cannot create %1").arg(path);
-    f.write(out);
-    if (!f.commit())
-        return QStringLiteral("cannot write %1").arg(path);
-    return {};
+    return writeFile(path, out);
 }
 
 } // namespace genpictures
