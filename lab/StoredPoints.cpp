@@ -96,14 +96,15 @@ typename BasicStoredCurve<T>::RowValues BasicStoredCurve<T>::readRow(Recordset& 
         }
         case ColumnRule::Source::Log10: {
             // The logarithm of the value as this curve stores it, as the screens take it.
-            // No number stays none; only a number of zero or less has no logarithm.
+            // No number (an infinity too) stays none; only a number of zero or less has no
+            // logarithm.
             const size_t of = size_t(rule.position);
             const double base = values[of];
             if (of < 64 && (large >> of & 1)) {
                 values[c] = 0;
                 break;
             }
-            if (!(base > 0.0) && !std::isnan(base))
+            if (std::isfinite(base) && base <= 0.0)
                 return RowValues::Missing;
             judge(c, std::isfinite(base), rule.apply(std::log(base) / std::log(10.0)));
             break;

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -220,18 +222,31 @@ TEST(StoredPoints, TheLogarithmIsTakenOfTheStoredColumn)
     // Consolidation: stress to 3 decimals, void ratio to 4, log of the stress to 4.
     const lx::ColumnMap consolidation{ColumnRule::field(3).rounded(3), ColumnRule::field(4).rounded(4),
                                       ColumnRule::log10Of(0).rounded(4)};
+    const double infinity = std::numeric_limits<double>::infinity();
+    const double smallest = std::numeric_limits<double>::denorm_min(); // 4.9e-324
     PointsTable table({
         {100.0, 0.91234},
-        {12.3456, 0.9}, // 12.346f is 12.3459997...; its logarithm 1.0915263 -> 1.0915
-        {0.0, 0.95},    // no logarithm: skipped
-        {0.0004, 0.95}, // rounds to 0 before the logarithm: skipped
+        {12.3456, 0.9},                 // 12.346f is 12.3459997...; its logarithm 1.0915263 -> 1.0915
+        {0.0, 0.95},                    // no logarithm: skipped
+        {0.0004, 0.95},                 // rounds to 0 before the logarithm: skipped
+        {smallest, 0.95},               // so does the smallest number above zero
+        {-infinity, 0.95},              // no number: not finite, not skipped as missing
+        {QStringLiteral("-inf"), 0.95}, // nor as a text
+        {QStringLiteral("abc"), 0.95},
     });
     lx::StoredCurve curve(consolidation, 301);
     auto rs = table.points();
     ASSERT_EQ(curve.append(*rs), 2);
-    EXPECT_EQ(curve.skippedRows(), 2);
+    EXPECT_EQ(curve.skippedRows(), 3);
+    EXPECT_EQ(curve.lastAppend().notFinite, 3);
     EXPECT_EQ(curve.row(0), (std::vector<float>{100.0f, 0.9123f, 2.0f}));
     EXPECT_EQ(curve.row(1), (std::vector<float>{12.346f, 0.9f, 1.0915f}));
+
+    // Unrounded in double precision, the smallest number above zero has its logarithm.
+    lx::DoubleStoredCurve exact({ColumnRule::field(3), ColumnRule::log10Of(0)});
+    PointsTable tiny({QVariantList{smallest}});
+    ASSERT_EQ(exact.append(*tiny.points()), 1);
+    EXPECT_NEAR(exact.value(0, 1), std::log10(smallest), 1e-9);
 }
 
 TEST(StoredPoints, AMapIsCheckedWhenTheCurveIsMade)
@@ -519,8 +534,9 @@ TEST(StoredTest, RepeatedAndNotFinitePointsAreLeftOutAndCounted)
         EXPECT_EQ(loaded.leftOut(), notes) << c.what;
         lx::tellLeftOut(loaded);
         ASSERT_EQ(services.messages->msgBoxCalls.size(), notes.isEmpty() ? 0u : 1u) << c.what;
-        if (!notes.isEmpty())
+        if (!notes.isEmpty()) {
             EXPECT_EQ(services.messages->msgBoxCalls[0].text, notes.join(u'\r')) << c.what;
+        }
     }
 }
 
