@@ -25,10 +25,12 @@ QString currentReason()
     }
 }
 
+// The text, then the reason in brackets when one is given.
 void report(const QString& text, const QString& why) noexcept
 {
     try {
-        messages().msgBox(text + QStringLiteral("\r\r(") + why + u')', vbOKOnly | vbExclamation, basGlobal::AppTitle);
+        messages().msgBox(why.isEmpty() ? text : text + QStringLiteral("\r\r(") + why + u')', vbOKOnly | vbExclamation,
+                          basGlobal::AppTitle);
     } catch (...) {
         // Nothing more can be said; the window closes all the same.
     }
@@ -53,7 +55,7 @@ bool writeCredit(const QString& connection, const Activity& activity, double las
             adLockOptimistic);
     const bool found = !rs.eof();
     if (found) {
-        // A row holding numbers no quiz can have is left as it is, and its fault told.
+        // A row holding a value no quiz can have is left as it is, and its fault told.
         quiz::QuizRow row;
         QString why;
         if (!quiz::QuizRowFrom(rs, row, &why))
@@ -77,18 +79,18 @@ CreditResult ActivityCredit(const Activity& activity, double lastCorrect) noexce
     if (connection.isEmpty())
         return CreditResult::NoQuizFile;
     bool found = false;
+    // The cause first (a full disk, a read-only or moved file, another kind of file).
     auto failed = [&](const QString& why) {
         report(QStringLiteral("Your quiz file could not record this activity:\r") + ConnectionString::parse(connection).path
-                   + QStringLiteral(
-                       "\r\rThe file may be read-only, moved, or not a quiz file. The scores already in it are unchanged."),
-               why);
+                   + QStringLiteral("\r\r") + why + QStringLiteral("\r\rThe scores already in it are unchanged."),
+               QString());
         return CreditResult::Failed;
     };
     try {
         found = writeCredit(connection, activity, lastCorrect);
     } catch (const RowRefused& refused) {
         report(QStringLiteral("Your quiz file could not record this activity:\r") + ConnectionString::parse(connection).path
-                   + QStringLiteral("\r\rIts row for this activity holds numbers no quiz can have, so the row is left as it is. "
+                   + QStringLiteral("\r\rIts row for this activity holds a value no quiz can have, so the row is left as it is. "
                                     "The scores already in the file are unchanged."),
                refused.why);
         return CreditResult::Failed;

@@ -141,7 +141,7 @@ bool frmQuizScoreSummary::Form_Load()
     lblFinalScore->setText(sheet.finalScore);
     if (!refused.isEmpty())
         lx::messages().msgBox(
-            QStringLiteral("These rows of your quiz file hold numbers no quiz can have; they are left out of the score:\r\r")
+            QStringLiteral("These rows of your quiz file each hold a value no quiz can have; they are left out of the score:\r\r")
                 + refused.join(u'\r'),
             lx::vbOKOnly | lx::vbExclamation, windowTitle());
     return true;

@@ -6,6 +6,8 @@
 #include "platform/Database.h"
 #include "tests/common/FrameTest.h"
 #include "tests/common/TestHelpers.h"
+#include "platform/SafeFile.h"
+#include "platform/testing/FileLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -129,10 +131,15 @@ TEST_F(ActivityCreditTest, AFailureIsReportedOnceAndChangesNothing)
     struct Case {
         const char* what;
         std::function<QString(ActivityCreditTest&)> connection;
-        const char* says = nullptr; // the reason, where it is the program's own
+        const char* says = nullptr;  // the reason, where it is the program's own
+        const char* first = nullptr; // the cause, told at once after the file's name
+        bool fullDisk = false;
     } const cases[] = {
-        {"read-only file", [](ActivityCreditTest& t) { return lx::testing::connectionTo(t.quizFile(), QuizPassword, true); }},
-        {"a row with numbers no quiz holds",
+        {"read-only file", [](ActivityCreditTest& t) { return lx::testing::connectionTo(t.quizFile(), QuizPassword, true); },
+         nullptr, "attempt to write a readonly database"},
+        // A write that fails as on a full disk: the cause comes before anything else.
+        {"a failing write", [](ActivityCreditTest& t) { return connectionTo(t.quizFile()); }, nullptr, "disk I/O error", true},
+        {"a row with a value no quiz holds",
          [](ActivityCreditTest& t) {
              const QString connection = connectionTo(t.quizFile());
              lx::Connection c;
@@ -160,7 +167,15 @@ TEST_F(ActivityCreditTest, AFailureIsReportedOnceAndChangesNothing)
         basGlobal::QuizFileConnection = c.connection(*this);
         const QString path = lx::ConnectionString::parse(basGlobal::QuizFileConnection).path;
         const QByteArray before = lx::testing::readAll(path);
-        EXPECT_EQ(lx::ActivityCredit(lx::activities::TriaxialShear), lx::CreditResult::Failed) << c.what;
+        lx::CreditResult result = lx::CreditResult::Credited;
+        const auto credit = [&] { result = lx::ActivityCredit(lx::activities::TriaxialShear); };
+        if (c.fullDisk) {
+            lx::ignoreFileSizeSignal(); // as the program does at start-up
+            lx::testing::withSmallFileLimit(credit);
+        } else {
+            credit();
+        }
+        EXPECT_EQ(result, lx::CreditResult::Failed) << c.what;
         EXPECT_EQ(lx::testing::readAll(path), before) << c.what;
         EXPECT_TRUE(pressed.empty()) << c.what;
         ASSERT_EQ(messagesShown(), 1) << c.what;
@@ -173,6 +188,11 @@ TEST_F(ActivityCreditTest, AFailureIsReportedOnceAndChangesNothing)
         EXPECT_FALSE(shown.text.contains(QStringLiteral("password"))) << shown.text.toStdString();
         if (c.says) {
             EXPECT_TRUE(shown.text.endsWith(QString::fromLatin1(c.says))) << shown.text.toStdString();
+        }
+        if (c.first) {
+            EXPECT_TRUE(shown.text.startsWith(QStringLiteral("Your quiz file could not record this activity:\r") + path
+                                              + QStringLiteral("\r\r") + QString::fromLatin1(c.first)))
+                << shown.text.toStdString();
         }
     }
 }

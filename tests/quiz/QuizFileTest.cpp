@@ -440,7 +440,7 @@ TEST_F(QuizFileTest, RowsTheProgramWritesAreTakenAndOthersRefusedWithTheirFault)
         EXPECT_EQ(lx::testing::readAll(path), before) << c.set;
         ASSERT_EQ(scripted.messages->msgBoxCalls.size(), 1u) << c.set;
         const QString shown = scripted.messages->msgBoxCalls.front().text;
-        EXPECT_TRUE(shown.contains(QStringLiteral("Its row for this activity holds numbers no quiz can have")))
+        EXPECT_TRUE(shown.contains(QStringLiteral("Its row for this activity holds a value no quiz can have")))
             << shown.toStdString();
         EXPECT_TRUE(shown.endsWith(u'(' + line->refused + u')')) << shown.toStdString();
         // The file itself is fine: nothing of read-only, moved or another kind of file.

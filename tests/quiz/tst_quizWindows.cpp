@@ -963,6 +963,8 @@ private slots:
         QCOMPARE(sheet.lblFinalScore->text(), QStringLiteral("Final Score =  .8 / 9"));
         QCOMPARE(scripted->messages->msgBoxCalls.size(), size_t(1));
         const QString text = scripted->messages->msgBoxCalls[0].text;
+        QVERIFY2(text.startsWith(QStringLiteral("These rows of your quiz file each hold a value no quiz can have;")),
+                 qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Quiz 301: The number of questions asked is 3567587328;")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Quiz 302: The number of marks per question is 200000000;")), qPrintable(text));
     }
