@@ -63,7 +63,7 @@ frmScreenDAS1D::frmScreenDAS1D()
                                      .helpTip = QString()},
                         .interval = 600,
                         .helpTopic = QStringLiteral("html/Simulations/Sim1DConsol.htm"),
-                        .missingValue = QStringLiteral("a stress above zero or a void ratio")})
+                        .missingValue = QStringLiteral("a void ratio or a stress above zero at three decimals")})
 {
     namespace S = lx::pictures::consolidationScreen;
     PicILSetup = new lx::AssemblyView(this);

@@ -28,10 +28,7 @@ namespace {
 // those past the cap.
 QStringList replayNotes(const LoadedTest& loaded, const QString& testName, const QString& missingValue)
 {
-    QStringList notes = loaded.leftOut();
-    if (loaded.skipped > 0)
-        notes << QString::number(loaded.skipped) + QStringLiteral(" stored point(s) without ") + missingValue
-                     + QStringLiteral(" are left out.");
+    QStringList notes = LeftOutRows{loaded.repeated, loaded.notFinite, loaded.tooLarge, loaded.skipped, missingValue}.notes();
     if (loaded.cut)
         notes << QStringLiteral("The test %1 holds more than %2 points: the first %2 are replayed.").arg(testName).arg(ScreenCap);
     return notes;

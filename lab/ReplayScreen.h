@@ -51,7 +51,7 @@ struct ReplayScreenDesign {
     int interval = 200; // ms between replayed points
     QString helpTopic;  // what Help shows
     // What a stored point left out for a missing value lacks, as the student is told.
-    QString missingValue = QStringLiteral("a value in every column");
+    QString missingValue = LeftOutRows().missingValue;
 };
 
 // One run: the test and how it is shown.

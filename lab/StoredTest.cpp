@@ -71,6 +71,9 @@ QStringList LeftOutRows::notes() const
     if (tooLarge > 0)
         notes << QString::number(tooLarge)
                      + QStringLiteral(" stored point(s) holding a value too large to be drawn are left out.");
+    if (skipped > 0)
+        notes << QString::number(skipped) + QStringLiteral(" stored point(s) without ") + missingValue
+                     + QStringLiteral(" are left out.");
     return notes;
 }
 

@@ -28,18 +28,21 @@ struct StoredTestQuery {
 };
 
 // The rows a reader of stored points left out (Appended's repeated, notFinite and tooLarge), summed
-// over the tests of a report or a study, to be told once.
+// over the tests of a report or a study, to be told once. A reader whose screen tells the rows
+// skipped for a missing value counts them too (skipped), named as the screen names them.
 struct LeftOutRows {
     int repeated = 0;
     int notFinite = 0;
     int tooLarge = 0;
+    int skipped = 0;
+    QString missingValue = QStringLiteral("a value in every column"); // what a skipped row lacks
     void add(const Appended& a)
     {
         repeated += a.repeated;
         notFinite += a.notFinite;
         tooLarge += a.tooLarge;
     }
-    bool any() const { return repeated > 0 || notFinite > 0 || tooLarge > 0; }
+    bool any() const { return repeated > 0 || notFinite > 0 || tooLarge > 0 || skipped > 0; }
     // The student's notes, each counted; empty when there were none.
     QStringList notes() const;
 };

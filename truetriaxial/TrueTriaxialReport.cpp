@@ -112,6 +112,7 @@ ReportData readReport(Kind kind, int nTests, const QStringList& titles, lx::Conn
             return data;
         }
         data.leftOut.add(data.points.lastAppend());
+        data.leftOut.skipped += data.points.lastAppend().skipped;
         data.tests.push_back(std::move(test));
     }
     return data;

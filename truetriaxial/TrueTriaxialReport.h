@@ -52,7 +52,7 @@ struct ReportData {
     std::vector<ReportTest> tests;
     lx::StoredCurve points;
     QString error;           // why there is no report; empty when there is one
-    lx::LeftOutRows leftOut; // stored rows its tests left out, to be told
+    lx::LeftOutRows leftOut; // stored rows its tests left out (skipped ones too, as the screen tells them)
 
     // The failure values of test t at its first peak of octahedral stress: stress, strain
     // and pore pressure as texts (empty for a test without points).

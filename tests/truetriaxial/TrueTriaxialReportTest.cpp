@@ -125,6 +125,9 @@ TEST_F(HollowFixture, FailureValuesComeFromTheFirstPeakPoint)
     EXPECT_EQ(data.tests[0].betaAngle, u"30");
     EXPECT_EQ(data.points.testPoints(0), 5);
     EXPECT_EQ(data.points.testPoints(1), 2) << "the row with a missing value is passed over";
+    // and told as the screen tells it
+    EXPECT_EQ(data.leftOut.notes(),
+              QStringList{QStringLiteral("1 stored point(s) without a value in every column are left out.")});
     // Points 3 and 4 share the peak (45, 30): the strain and pore pressure of point 3.
     EXPECT_EQ(data.failureTexts(0), QStringList({lx::SingleText(hollowOctStress(45, 30)), lx::SingleText(hollowOctStrain(2, 2)),
                                                  QStringLiteral("20.5")}));
