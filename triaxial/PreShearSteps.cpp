@@ -1,4 +1,5 @@
 #include "PreShearSteps.h"
+#include "TriaxialRun.h"
 
 #include "lab/PictureLayout.h"
 #include "platform/Numbers.h"
@@ -137,6 +138,17 @@ bool increaseAccepted(double target, double saturationStress, double increase)
 }
 
 bool targetReachable(double target, double saturationStress) { return saturationStress > 0 && target > saturationStress; }
+
+QString appliedCellPressureText(QStringView increase, double saturationStress, double backPressure)
+{
+    QStringView word = increase.trimmed();
+    if (word.startsWith(u'-') || word.startsWith(u'+'))
+        word = word.mid(1);
+    if (!triaxial::PressureTextAllowed(increase) || word.startsWith(u"nan", Qt::CaseInsensitive)
+        || word.startsWith(u"inf", Qt::CaseInsensitive))
+        return {};
+    return lx::DoubleText(lx::Val(increase) + saturationStress + backPressure);
+}
 
 ConsolidationRecord::ConsolidationRecord(const HandOver& values, float random) : in(values), r(random)
 {

@@ -94,6 +94,11 @@ double requiredIncrease(double target, double saturationStress);
 bool increaseAccepted(double target, double saturationStress, double increase);
 // A target at or below the saturation stress cannot be reached by consolidation.
 bool targetReachable(double target, double saturationStress);
+// The applied cell pressure shown for a typed increase: increase + saturation stress + back
+// pressure, or no text for an increase that is no finite pressure (a number too large for a
+// double, which reads as 0, a "NaN" or an "Inf", or one beyond what a pressure box takes):
+// a total built from it would be wrong without a word.
+QString appliedCellPressureText(QStringView increase, double saturationStress, double backPressure);
 
 // ---- isotropic consolidation record ---------------------------------------------------
 

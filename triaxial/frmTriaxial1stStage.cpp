@@ -533,8 +533,8 @@ void frmTriaxial1stStage::vscEffectiveConfIC_Change() { txtIC[0]->setText(QStrin
 
 void frmTriaxial1stStage::txtIC_Change()
 {
-    const double increase = lx::Val(txtIC[1]->text());
-    txtIC[2]->setText(lx::DoubleText(increase + lx::Val(txtSaturation[0]->text()) + lx::Val(txtSaturation[1]->text())));
+    txtIC[2]->setText(preshear::appliedCellPressureText(txtIC[1]->text(), lx::Val(txtSaturation[0]->text()),
+                                                        lx::Val(txtSaturation[1]->text())));
 }
 
 void frmTriaxial1stStage::cmdNextIC_Click()
@@ -548,7 +548,8 @@ void frmTriaxial1stStage::cmdNextIC_Click()
                             OkOnly);
         return;
     }
-    if (!preshear::increaseAccepted(target, saturation, lx::Val(txtIC[1]->text()))) {
+    // An increase that is no finite pressure (no cell pressure shown) is no answer.
+    if (txtIC[2]->text().isEmpty() || !preshear::increaseAccepted(target, saturation, lx::Val(txtIC[1]->text()))) {
         const auto outcome =
             attempts.failOfThree(ConsolidationTitle, QStringLiteral("Current Cell Pressure is not appropriate. Please Check"),
                                  ScorePoint);

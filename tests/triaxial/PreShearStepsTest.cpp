@@ -223,6 +223,31 @@ TEST(ConsolidationTarget, IncreaseCheck)
     EXPECT_FALSE(targetReachable(200, 0));
 }
 
+// The applied cell pressure of an increase of 190 kPa, sigma'sat 10 and BP 60 is 260 kPa; an
+// increase that is no finite pressure shows none, rather than a total built on a 0 or a
+// number no box takes. A text without a number is 0, as every pressure box reads it.
+TEST(ConsolidationTarget, AppliedCellPressureIsShownOnlyForAFinitePressure)
+{
+    const struct {
+        QString increase;
+        QString shown;
+    } cases[] = {
+        {QStringLiteral("190"), QStringLiteral("260")},
+        {QStringLiteral(" -20.5"), QStringLiteral("49.5")},
+        {QString(), QStringLiteral("70")},
+        {QStringLiteral("abc"), QStringLiteral("70")},
+        {QStringLiteral("1e999"), QString()},
+        {QString(400, u'9'), QString()},
+        {QStringLiteral("NaN"), QString()},
+        {QStringLiteral("-Infinity"), QString()},
+        {QStringLiteral("inf"), QString()},
+        {QStringLiteral("&HFFFFFFFF"), QString()},
+        {QStringLiteral("2e9"), QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(appliedCellPressureText(c.increase, 10, 60), c.shown) << c.increase.left(20).toStdString();
+}
+
 // ---- the record, computed again here from its formulas ------------------------------
 
 double roundEven(double x, int n)

@@ -472,6 +472,32 @@ private slots:
         QCOMPARE(r.txtBackPressure->text(), QStringLiteral("60"));
     }
 
+    // An increase that is no finite pressure shows no applied cell pressure, and is no answer
+    // even where 0 would be near enough.
+    void anIncreaseThatIsNoFinitePressureShowsNoCellPressure()
+    {
+        preshear::OpenPreShear(QString());
+        frmTriaxial1stStage& f = First::get();
+        measure(f);
+        QTest::mouseClick(f.cmdNextAssembly, Qt::LeftButton);
+        upArrow(f.vscBackPressure, 4);
+        f.txtSaturation[2]->setText(QStringLiteral("0.99"));
+        QTest::mouseClick(f.cmdNextSaturation, Qt::LeftButton);
+        for (const QString& increase : {QStringLiteral("1e999"), QString(400, u'9'), QStringLiteral("&HFFFFFFFF")}) {
+            f.txtIC[1]->setText(increase);
+            QCOMPARE(f.txtIC[2]->text(), QString());
+        }
+        f.vscEffectiveConfIC->setValue(preshear::BarMaximum - 11); // 1 kPa above sigma'sat
+        f.txtIC[1]->setText(QStringLiteral("NaN"));
+        QCOMPARE(f.txtIC[2]->text(), QString());
+        s->messages->msgsAnswers = {1};
+        QTest::mouseClick(f.cmdNextIC, Qt::LeftButton);
+        QCOMPARE(s->messages->msgsCalls.back().message, QStringLiteral("Current Cell Pressure is not appropriate. Please Check"));
+        QVERIFY(!Record::exists());
+        f.txtIC[1]->setText(QStringLiteral("1"));
+        QCOMPARE(f.txtIC[2]->text(), QStringLiteral("71"));
+    }
+
     void everyHandOverOpensANewRecord()
     {
         frmTriaxialICStage* first = handOver(*s);
