@@ -310,10 +310,15 @@ int Main()
     return StartUp();
 }
 
-int Run()
+void MarkEndingOnTerminationRequests()
 {
     // A logout ends the program as closing its window does, marked as ending at once.
     lx::onTerminationRequest([] { ShuttingDown = true; });
+}
+
+int Run()
+{
+    MarkEndingOnTerminationRequests();
     // A start-up that failed has said why and removed its folder; its status is the program's.
     if (const int status = Main(); status != 0)
         return status;

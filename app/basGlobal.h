@@ -110,6 +110,9 @@ void InstallFontSubstitutions();
 
 // The program's entry: installs the system's own message box, then runs StartUp.
 int Main();
+// A termination request (a logout, a kill: lx::quitOnTerminationSignals) marks the program
+// ending (ShuttingDown) before its event loops are told to end. Run installs it.
+void MarkEndingOnTerminationRequests();
 // The whole run of the program: Main, the event loop (skipped when a termination request
 // came during start-up) and the clean-up that removes the folder of working copies.
 // Returns the program's exit status.

@@ -18,6 +18,7 @@
 #include "app/frmMDI.h"
 #include "platform/Database.h"
 #include "platform/Services.h"
+#include "platform/TerminationSignals.h"
 #include "platform/testing/ScriptedServices.h"
 #include "tests/common/QuizFiles.h"
 #include "tests/common/RoadTest.h"
@@ -27,11 +28,14 @@
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QSessionManager>
 #include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
 #include <memory>
 
 using namespace basGlobal;
@@ -76,6 +80,11 @@ struct Closing {
     int activity = 0;
     int quiz = 0;
 };
+
+// Set in the program a termination row runs in: a termination request is for the whole
+// process and cannot be taken back, so that row runs in a program of its own (this test
+// program started again with the row).
+constexpr char OwnProgramVariable[] = "LOAMIX_CLOSING_CREDIT_OWN_PROGRAM";
 
 // Clicks a child window's close box where the style draws it.
 void clickCloseBox(QMdiSubWindow* frame)
@@ -263,9 +272,10 @@ private slots:
     }
 
     // The program's end closes each window, whichever way it comes: a run under way is
-    // credited once and no quiz opens. A logout or a termination request ends the event loop
-    // (a logout may first ask the application to quit), after which the program ends as Run
-    // does; File > Exit and the main window's close close the windows first.
+    // credited once and no quiz opens. A logout (the session manager's commit-data request,
+    // then its quit) or a termination signal (SIGTERM, with the program's handling of it)
+    // ends the event loop, after which the program ends as Run does; File > Exit and the main
+    // window's close close the windows first.
     void theProgramsEndCreditsEachRunOnce_data()
     {
         QTest::addColumn<QString>("kind");
@@ -278,6 +288,20 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, road);
+        if (road == u"a termination request" && !qEnvironmentVariableIsSet(OwnProgramVariable)) {
+            QProcess program;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QString::fromLatin1(OwnProgramVariable), QStringLiteral("1"));
+            program.setProcessEnvironment(env);
+            program.setProcessChannelMode(QProcess::MergedChannels);
+            program.start(QCoreApplication::applicationFilePath(),
+                          {QStringLiteral("theProgramsEndCreditsEachRunOnce:") + QString::fromUtf8(QTest::currentDataTag())});
+            QVERIFY(program.waitForFinished(300000));
+            const QString output = QString::fromUtf8(program.readAll());
+            QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0, qPrintable(output));
+            QVERIFY2(output.contains(QStringLiteral("Totals: 3 passed, 0 failed")), qPrintable(output));
+            return;
+        }
         const Closing run = open(kind);
         QVERIFY(run.window);
         const QString quizFile = quizzes.fresh();
@@ -294,10 +318,21 @@ private slots:
         } else if (road == u"the main window's close") {
             main->close();
         } else if (road == u"a logout") {
+            // The desktop's session manager asks first (commit data), then tells the program
+            // to quit, as Qt's session management does on a logout.
+            auto* manager = qApp->findChild<QSessionManager*>();
+            QVERIFY(manager);
+            emit qApp->commitDataRequest(*manager);
             QEvent quit(QEvent::Quit);
             QCoreApplication::sendEvent(qApp, &quit);
         } else {
-            ShuttingDown = true; // what a termination request marks first
+            // The program's own handling, as main installs it; the signal ends its event loop.
+            lx::quitOnTerminationSignals();
+            MarkEndingOnTerminationRequests();
+            ::raise(SIGTERM);
+            QCOMPARE(QApplication::exec(), 0);
+            QVERIFY(lx::terminationRequested());
+            QVERIFY(ShuttingDown);
         }
         settle();
         // Then, the event loop over, the end of Run.
