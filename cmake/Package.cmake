@@ -29,11 +29,20 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The architecture is the machine's, named here so that the package's file name is known to
-# the build (tests/install).
+# the build (tests/install, scripts/package.sh). Only dpkg knows it: without dpkg the name is
+# empty and cpack refuses (cmake/PackageArchitecture.cmake) rather than call the package i386.
 find_program(LOAMIX_DPKG dpkg)
 if(LOAMIX_DPKG)
   execute_process(COMMAND ${LOAMIX_DPKG} --print-architecture
     OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE)
 endif()
-set(LOAMIX_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}_${CPACK_PACKAGE_VERSION}_${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}.deb)
+if(CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
+  set(LOAMIX_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}_${CPACK_PACKAGE_VERSION}_${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}.deb)
+else()
+  set(LOAMIX_PACKAGE_FILE_NAME "")
+  message(WARNING "dpkg is missing: the machine's architecture is unknown, so no Debian package can be made")
+endif()
+# The package's file name, one line, for scripts/package.sh (empty without dpkg).
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/package-file-name.txt CONTENT "${LOAMIX_PACKAGE_FILE_NAME}\n")
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PackageArchitecture.cmake)
 include(CPack)
