@@ -3,7 +3,6 @@
 // start-up procedure itself.
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <vector>

@@ -23,7 +23,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLocale>
 #include <QLayout>
 #include <QPainter>

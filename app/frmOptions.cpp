@@ -7,11 +7,9 @@
 
 #include "platform/Controls.h"
 #include "platform/Geometry.h"
-#include "platform/Paths.h"
 #include "platform/Services.h"
 
 #include <QGroupBox>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTabWidget>

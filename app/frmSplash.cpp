@@ -10,10 +10,6 @@
 #include "platform/Controls.h"
 #include "platform/Geometry.h"
 
-#include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
-
 using lx::tw;
 
 namespace {

@@ -6,7 +6,7 @@
 #include "quiz/frmQuiz.h"
 #include "quiz/frmQuizGoThrough.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QRadioButton>
 
 namespace {

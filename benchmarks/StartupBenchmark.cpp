@@ -6,7 +6,6 @@
 // window with one text menu and a status text, shows what any window with text pays for
 // the font database and Qt's image plugins, which the bare window never loads.
 #include "basGlobal.h"
-#include "frmMDI.h"
 
 #include "platform/Paths.h"
 #include "platform/testing/ScriptedServices.h"

@@ -8,7 +8,6 @@
 #include "lab/StoredPoints.h"
 
 #include <QStringList>
-#include <QWidget>
 
 #include <array>
 

@@ -4,33 +4,23 @@
 #include "consolidation/frm1DConsolReport.h"
 
 #include "app/ChildWindows.h"
-#include "app/FrameAssets.h"
 #include "app/basExport.h"
 #include "app/basGlobal.h"
-#include "lab/ActivityCredit.h"
 #include "lab/AssemblyTables.h"
 #include "lab/AssemblyView.h"
-#include "lab/ChartAxis.h"
 #include "consolidation/ConsolidationCharts.h"
 #include "lab/ChartFrame.h"
 #include "lab/ParamBoxes.h"
 #include "lab/ReportWindow.h"
 #include "lab/PictureLayout.h"
 #include "lab/PointColumns.h"
-#include "lab/StoredTest.h"
-#include "platform/Colors.h"
 #include "platform/Controls.h"
-#include "platform/Fonts.h"
 #include "platform/Geometry.h"
 #include "platform/ListView.h"
-#include "platform/Numbers.h"
 #include "platform/PictureBox.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
-
-#include <cmath>
 
 using namespace consolidation;
 

@@ -4,7 +4,6 @@
 #include "lab/ReplayScreen.h"
 #include "lab/StoredPoints.h"
 #include "platform/Colors.h"
-#include "platform/PictureBox.h"
 
 #include <QLabel>
 

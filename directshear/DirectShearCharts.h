@@ -6,7 +6,6 @@
 #include "lab/ChartAxis.h"
 
 #include <QColor>
-#include <QStringList>
 
 namespace lx {
 class ChartFrame;

@@ -1,5 +1,6 @@
 #include "directshear/DirectShearStudy.h"
 
+#include "directshear/DirectShearSoils.h"
 #include "lab/ParamBoxes.h"
 #include "lab/StoredTest.h"
 #include "platform/Database.h"

@@ -3,13 +3,12 @@
 // order, at most three of them and each whole while all fit in one curve of 301 points,
 // with the 21 parameter texts and the curve counts the report reads. What could not be
 // taken is said in one text.
-#include "directshear/DirectShearSoils.h"
+#include "lab/SetupForm.h"
 #include "lab/StoredPoints.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <cstdint>
 #include <vector>
 

@@ -1,14 +1,13 @@
 #include "directshear/dlgDSParamStudy.h"
 
 #include "lab/StoredTest.h"
+#include "directshear/DirectShearSoils.h"
 #include "directshear/frmDirectShearReport.h"
 
 #include "app/ChildWindows.h"
 #include "app/basGlobal.h"
-#include "lab/ActivityCredit.h"
 #include "platform/Controls.h"
 #include "platform/FormRegistry.h"
-#include "platform/Services.h"
 
 #include <QComboBox>
 #include <QGroupBox>

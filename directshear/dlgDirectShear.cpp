@@ -5,7 +5,6 @@
 
 #include "app/ChildWindows.h"
 #include "app/FrameAssets.h"
-#include "app/basGlobal.h"
 #include "app/basHTMLHelp.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"

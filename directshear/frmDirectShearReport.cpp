@@ -11,7 +11,6 @@
 #include "lab/ChartFrame.h"
 #include "lab/ReportChart.h"
 
-#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>

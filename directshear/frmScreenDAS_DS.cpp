@@ -6,26 +6,20 @@
 #include "directshear/frmDirectShearReport.h"
 
 #include "app/ChildWindows.h"
-#include "app/FrameAssets.h"
 #include "app/basGlobal.h"
-#include "lab/ActivityCredit.h"
 #include "lab/AssemblyTables.h"
 #include "lab/AssemblyView.h"
 #include "lab/ChartFrame.h"
 #include "lab/ParamBoxes.h"
 #include "lab/PictureLayout.h"
 #include "lab/PointColumns.h"
-#include "lab/StoredTest.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
 #include "platform/ListView.h"
-#include "platform/Services.h"
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
-#include <QTimer>
 
 namespace {
 

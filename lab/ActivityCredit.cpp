@@ -6,7 +6,6 @@
 #include "platform/Services.h"
 #include "app/QuizRow.h"
 
-#include <cmath>
 #include <exception>
 
 namespace lx {

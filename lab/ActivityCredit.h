@@ -5,8 +5,6 @@
 // (app/QuizActivities.h).
 #include "app/QuizActivities.h"
 
-#include <QString>
-
 namespace lx {
 
 enum class CreditResult {

@@ -5,7 +5,6 @@
 // precision, as the charts hold them.
 #include "app/basDataAnalysis.h"
 
-#include <QString>
 #include <QStringList>
 
 #include <initializer_list>

@@ -13,7 +13,7 @@
 // charts up and calls beginRun(). The end of a replay and the credit on closing are the
 // base's.
 #include "app/ExportText.h"
-#include "lab/ActivityCredit.h"
+#include "app/QuizActivities.h"
 #include "lab/Chart.h"
 #include "lab/PointColumns.h"
 #include "lab/Replay.h"

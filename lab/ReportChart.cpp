@@ -3,7 +3,6 @@
 #include "lab/ChartFrame.h"
 #include "platform/Colors.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace lx {

@@ -4,7 +4,7 @@
 // It is no longer the open study and its connection closes; a close then hides the dialog
 // and credits the study's activity when a report was made since the study was (re)loaded.
 // A dialog destroyed without a close gives no credit.
-#include "lab/ActivityCredit.h"
+#include "app/QuizActivities.h"
 
 #include <functional>
 

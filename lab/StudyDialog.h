@@ -12,7 +12,6 @@
 //       addCommands({.create = {120, 2220, 1695, 375}, .cancel = {...}, .help = {...}});
 //
 // The ending (the credit on closing after a report) is the base's.
-#include "lab/ActivityCredit.h"
 #include "lab/StudyClose.h"
 #include "platform/Database.h"
 

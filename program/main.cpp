@@ -1,6 +1,5 @@
 // The program's entry: hands over to the frame's start-up, then to the event loop.
 #include "basGlobal.h"
-#include "frmMDI.h"
 
 #include "platform/Accessible.h"
 #include "platform/TerminationSignals.h"

@@ -5,7 +5,6 @@
 #include "app/ChildWindows.h"
 #include "app/basGlobal.h"
 #include "app/basHTMLHelp.h"
-#include "platform/Controls.h"
 #include "platform/Database.h"
 #include "platform/Geometry.h"
 #include "platform/Numbers.h"
@@ -16,7 +15,6 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QMdiSubWindow>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>

@@ -3,13 +3,10 @@
 #include "frmQuiz.h"
 #include "app/FrameAssets.h"
 #include "app/ChildWindows.h"
-#include "app/basGlobal.h"
-#include "platform/FormRegistry.h"
 #include "platform/Geometry.h"
 #include "platform/Services.h"
 
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
 

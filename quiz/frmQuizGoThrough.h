@@ -2,7 +2,6 @@
 // The quiz browser: the 14 quizzes as a tree of buttons. It is the only place quiz windows
 // are made; the rest of the program presses its buttons by code (press), which works
 // without the browser being shown.
-#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <map>

@@ -1,7 +1,7 @@
 #include "frmQuizScoreSummary.h"
 
 #include "ScoreSheet.h"
-#include "QuizFile.h"
+#include "app/QuizRow.h"
 #include "app/FrameAssets.h"
 #include "app/ChildWindows.h"
 #include "app/basGlobal.h"
@@ -12,7 +12,6 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPushButton>
 
 using lx::twRect;

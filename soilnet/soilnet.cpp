@@ -17,7 +17,6 @@
 #include "SoilModel.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include "triaxial/TriaxialRun.h"
 #include "app/ChildWindows.h"
-#include "platform/Controls.h"
 #include "triaxial/frmTriaxial1stStage.h"
 
 #include "platform/FormRegistry.h"

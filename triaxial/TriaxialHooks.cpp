@@ -1,6 +1,5 @@
 // Tells the frame where the triaxial windows are.
 #include "app/ChildWindows.h"
-#include "platform/Controls.h"
 #include "triaxial/dlgTriaxialSel.h"
 
 #include "app/basGlobal.h"

@@ -5,18 +5,15 @@
 #include "LXParamReport.h"
 #include "app/ChildWindows.h"
 #include "app/basGlobal.h"
-#include "lab/ActivityCredit.h"
 #include "lab/SetupForm.h"
 #include "platform/Controls.h"
 #include "platform/FormRegistry.h"
-#include "platform/Services.h"
 #include "triaxial/StudyDialog.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
 namespace {

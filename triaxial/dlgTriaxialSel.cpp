@@ -4,7 +4,6 @@
 #include "app/ChildWindows.h"
 #include "platform/Controls.h"
 #include "triaxial/PreShear.h"
-#include "triaxial/frmTriaxial1stStage.h"
 #include "triaxial/frmTriaxialCell.h"
 
 #include "app/FrameAssets.h"

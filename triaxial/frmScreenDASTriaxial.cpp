@@ -3,28 +3,20 @@
 #include "app/ChildWindows.h"
 #include "platform/Controls.h"
 
-#include "lab/ActivityCredit.h"
 #include "lab/AssemblyTables.h"
 #include "lab/AssemblyView.h"
 #include "lab/ChartAxis.h"
 #include "lab/ChartFrame.h"
 #include "lab/PointColumns.h"
-#include "lab/StoredTest.h"
 
 #include "controls/testreport/frmTestReport.h"
 
-#include "app/FrameAssets.h"
-#include "app/basGlobal.h"
 #include "platform/Colors.h"
-#include "platform/Fonts.h"
 #include "platform/Geometry.h"
 #include "platform/ListView.h"
-#include "platform/Numbers.h"
 #include "triaxial/TriaxialSoils.h"
 
 #include <QLabel>
-#include <QPushButton>
-#include <QTimer>
 
 namespace {
 

@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 
 namespace M = lx::pictures::measurement;
 using preshear::Phase;

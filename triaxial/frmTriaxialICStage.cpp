@@ -4,12 +4,9 @@
 #include "platform/Controls.h"
 
 #include "app/FrameAssets.h"
-#include "app/basGlobal.h"
 #include "app/basHTMLHelp.h"
 #include "lab/ActivityCredit.h"
 #include "lab/Chart.h"
-#include "platform/Colors.h"
-#include "platform/Controls.h"
 #include "platform/FormRegistry.h"
 #include "platform/Numbers.h"
 #include "platform/PictureBox.h"

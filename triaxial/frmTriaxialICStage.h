@@ -14,7 +14,6 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 
 namespace lx {
 class PictureBox;

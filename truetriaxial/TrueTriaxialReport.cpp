@@ -6,7 +6,6 @@
 #include "platform/Database.h"
 #include "platform/Numbers.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace truetriaxial {

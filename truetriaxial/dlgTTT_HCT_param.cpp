@@ -5,22 +5,18 @@
 #include "truetriaxial/frmTTTReport.h"
 #include "truetriaxial/WorkingCopies.h"
 
-#include "lab/ActivityCredit.h"
 #include "lab/SetupForm.h"
 #include "lab/StudyWalk.h"
 
 #include "app/ChildWindows.h"
-#include "app/basGlobal.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Numbers.h"
-#include "platform/Services.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
 using truetriaxial::Kind;

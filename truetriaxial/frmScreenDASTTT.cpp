@@ -3,29 +3,21 @@
 #include "truetriaxial/frmTTTReport.h"
 #include "truetriaxial/WorkingCopies.h"
 
-#include "lab/ActivityCredit.h"
 #include "lab/ChartAxis.h"
 #include "lab/ChartFrame.h"
 #include "lab/LegendMark.h"
 #include "lab/OpenScreen.h"
 #include "lab/PictureLayout.h"
 #include "lab/PointColumns.h"
-#include "lab/StoredTest.h"
 
 #include "app/ChildWindows.h"
 #include "app/FrameAssets.h"
-#include "app/basGlobal.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
-#include "platform/Database.h"
-#include "platform/Fonts.h"
 #include "platform/ListView.h"
 #include "platform/PictureBox.h"
-#include "platform/Services.h"
 
 #include <QLabel>
-#include <QPushButton>
-#include <QTimer>
 
 using truetriaxial::Kind;
 

@@ -8,8 +8,6 @@
 #include "lab/Chart.h"
 #include "lab/ReplayScreen.h"
 
-#include <QStringList>
-
 #include <optional>
 
 class QLabel;

@@ -13,7 +13,6 @@
 #include <QWidget>
 
 #include <array>
-#include <memory>
 
 class QComboBox;
 class QFrame;

@@ -11,8 +11,6 @@
 #include "lab/StoredTest.h"
 
 #include "app/ChildWindows.h"
-#include "app/FrameAssets.h"
-#include "app/basGlobal.h"
 #include "platform/Colors.h"
 #include "platform/Geometry.h"
 #include "platform/PictureBox.h"

@@ -7,14 +7,12 @@
 #include "lab/ReportChart.h"
 #include "platform/Colors.h"
 #include "platform/Database.h"
-#include "platform/Geometry.h"
 #include "platform/ListView.h"
 #include "platform/Numbers.h"
 #include "platform/PictureBox.h"
 #include "soilnet/SoilNet.h"
 
 #include <QLabel>
-#include <QLineEdit>
 
 namespace lx {
 

@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <algorithm>
 #include <vector>
 
 namespace {

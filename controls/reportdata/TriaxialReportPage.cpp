@@ -7,7 +7,6 @@
 #include "platform/Services.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 
 namespace lx {

@@ -9,13 +9,10 @@
 #include "platform/Database.h"
 #include "platform/Geometry.h"
 #include "platform/Numbers.h"
-#include "platform/PictureBox.h"
-#include "platform/Services.h"
 #include "soilnet/SoilModel.h"
 #include "soilnet/SoilNet.h"
 
 #include <QLabel>
-#include <QLineEdit>
 
 #include <algorithm>
 #include <vector>

@@ -4,8 +4,6 @@
 #include <QString>
 #include <QStringDecoder>
 
-#include <algorithm>
-
 #include <memory>
 #include <unordered_map>
 

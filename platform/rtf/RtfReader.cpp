@@ -5,7 +5,6 @@
 #include "platform/rtf/RtfCodepages.h"
 
 #include <QSet>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 

@@ -6,18 +6,15 @@
 #include "platform/Geometry.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
-#include "platform/testing/ScriptedServices.h"
 #include "tests/common/TestHelpers.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>

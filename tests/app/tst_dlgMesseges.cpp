@@ -9,7 +9,6 @@
 #include "tests/common/TestHelpers.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDir>
 #include <QFrame>
 #include <QGroupBox>

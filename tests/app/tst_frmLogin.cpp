@@ -5,7 +5,6 @@
 
 #include "DataPacker.h"
 #include "platform/Geometry.h"
-#include "platform/Paths.h"
 #include "platform/testing/ScriptedServices.h"
 #include "tests/common/TestHelpers.h"
 

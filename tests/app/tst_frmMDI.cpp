@@ -2,18 +2,14 @@
 #include "DocumentChild.h"
 #include "FrameFixture.h"
 #include "basGlobal.h"
-#include "frmAbout.h"
 #include "frmMDI.h"
 #include "SpecimenTarget.h"
 #include "ChildWindows.h"
 #include "frmDocument.h"
 #include "frmMessege.h"
-#include "frmOptions.h"
 #include "frmSplashMessege.h"
 
 #include "controls/printform/LXPrintForm.h"
-#include "platform/FormRegistry.h"
-#include "platform/Geometry.h"
 #include "platform/testing/ScriptedServices.h"
 
 #include <QApplication>

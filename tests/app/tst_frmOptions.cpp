@@ -6,7 +6,6 @@
 #include "tests/common/TestHelpers.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTabBar>

@@ -5,7 +5,6 @@
 #include "platform/Paths.h"
 #include "platform/testing/ScriptedServices.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QTest>
 

@@ -8,7 +8,6 @@
 #include "platform/testing/ScriptedServices.h"
 #include "tests/common/TestHelpers.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>

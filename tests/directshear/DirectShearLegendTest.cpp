@@ -2,7 +2,6 @@
 // peak and the displacements of the first row that reaches it, the colours.
 #include "directshear/DirectShearLegend.h"
 
-#include "directshear/DirectShearCharts.h"
 #include "directshear/DirectShearSoils.h"
 #include "directshear/DirectShearStudy.h"
 

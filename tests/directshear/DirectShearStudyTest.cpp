@@ -2,6 +2,7 @@
 // whole tests within 301 points, what was left out, empty texts for missing values, and
 // the sands of the installed database.
 #include "directshear/DirectShearStudy.h"
+#include "directshear/DirectShearSoils.h"
 
 #include "DirectShearFixture.h"
 #include "platform/Database.h"

@@ -7,13 +7,11 @@
 #include "DirectShearFixture.h"
 #include "app/basGlobal.h"
 #include "platform/Colors.h"
-#include "platform/Database.h"
 #include "platform/FormRegistry.h"
 
 #include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QCoreApplication>
 #include "lab/LegendMark.h"
 #include <QLabel>
 #include <QLineEdit>

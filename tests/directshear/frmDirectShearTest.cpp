@@ -7,7 +7,6 @@
 #include "directshear/frmScreenDAS_DS.h"
 
 #include "DirectShearFixture.h"
-#include "app/basGlobal.h"
 #include "lab/AssemblyView.h"
 #include "platform/FormRegistry.h"
 

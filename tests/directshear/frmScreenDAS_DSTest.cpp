@@ -18,7 +18,6 @@
 #include "platform/ListView.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 #include "lab/LegendMark.h"

@@ -9,7 +9,6 @@
 #include "platform/SafeFile.h"
 #include "platform/testing/FileLimit.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -8,7 +8,6 @@
 
 #include "DataPacker.h"
 #include "app/basGlobal.h"
-#include "lab/StoredTest.h"
 #include "platform/Database.h"
 #include "platform/FormRegistry.h"
 #include "platform/ListView.h"
@@ -17,7 +16,6 @@
 #include "tests/common/QuizFiles.h"
 #include "tests/common/TestHelpers.h"
 
-#include <QFile>
 #include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>

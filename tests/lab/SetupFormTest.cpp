@@ -2,7 +2,6 @@
 // show (from a small database under the consolidation schema), and the form itself.
 #include "lab/SetupForm.h"
 
-#include "lab/AssemblyView.h"
 #include "platform/Database.h"
 #include "platform/testing/ScriptedServices.h"
 

@@ -6,7 +6,6 @@
 #include "tests/common/TestHelpers.h"
 #include "platform/Numbers.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 

@@ -5,7 +5,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QTest>
 

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFontMetrics>
 #include <QImage>
 
 using namespace lx;

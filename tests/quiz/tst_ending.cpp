@@ -9,24 +9,20 @@
 // started again with the row to run), which also shows a crash as the row's failure.
 #include "FrameFixture.h"
 #include "DialogDriver.h"
-#include "app/ChildWindows.h"
 #include "app/basGlobal.h"
 #include "app/dlgMesseges.h"
 #include "app/frmMDI.h"
 #include "platform/Database.h"
-#include "platform/FormRegistry.h"
 #include "platform/TerminationSignals.h"
 #include "platform/testing/ScriptedServices.h"
 #include "quiz/QuizFile.h"
 #include "tests/common/RoadTest.h"
 #include "tests/common/Roads.h"
 #include "triaxial/frmScreenDASTriaxial.h"
-#include "truetriaxial/dlgTTT_HCT.h"
 #include "truetriaxial/dlgTTT_HCT_param.h"
 #include "truetriaxial/frmTTT.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>

@@ -2,7 +2,6 @@
 // quiz 100 opened by the press, the guidance when it closes, and the Quiz menu's score
 // sheet and browser.
 #include "../app/FrameFixture.h"
-#include "DataPacker.h"
 #include "DialogDriver.h"
 #include "QuizFixture.h"
 #include "app/basGlobal.h"
@@ -15,13 +14,11 @@
 #include "quiz/frmQuizGoThrough.h"
 #include "quiz/frmQuizScoreSummary.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 using namespace basGlobal;
 

@@ -31,9 +31,7 @@
 #include <QTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
-#include <functional>
 #include <memory>
 
 using quizfixture::onDialog;

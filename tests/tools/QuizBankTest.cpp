@@ -2,11 +2,8 @@
 // written: a source that breaks one is refused with its place, and a source that keeps them
 // all is written into a question file that reads back question for question.
 #include "QuizBank.h"
-#include "platform/rtf/RichText.h"
 
 #include <gtest/gtest.h>
-
-#include <QTextDocument>
 
 namespace {
 

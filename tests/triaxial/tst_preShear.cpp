@@ -5,7 +5,6 @@
 #include "triaxial/frmTriaxial1stStage.h"
 #include "triaxial/frmTriaxialICStage.h"
 
-#include "DataPacker.h"
 #include "app/basGlobal.h"
 #include "app/frmMDI.h"
 #include "lab/PictureLayout.h"
@@ -26,7 +25,6 @@
 #include <QMdiSubWindow>
 #include <QScopeGuard>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <QTest>

@@ -6,7 +6,6 @@
 #include "platform/FormRegistry.h"
 #include "platform/testing/ScriptedServices.h"
 #include "tests/common/TestHelpers.h"
-#include "tests/triaxial/StudyFixture.h"
 #include "triaxial/StudyDialog.h"
 #include "triaxial/dlgCIDCParamStudy.h"
 #include "frmStudyReport.h"
@@ -15,7 +14,6 @@
 #include "triaxial/TriaxialSoils.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 

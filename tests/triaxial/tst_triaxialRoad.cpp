@@ -1,10 +1,8 @@
 // The triaxial road through the real windows, offscreen, on the installed databases:
 // Simulation, Triaxial Test; the chooser; the cell picture and its Specimen pop-up; the
 // specimen dialog; the two pressures; the initialization summary.
-#include "triaxial/PressureDialog.h"
 #include "triaxial/TriaxialRun.h"
 #include "app/ChildWindows.h"
-#include "platform/Controls.h"
 #include "triaxial/dlgAnnCIDCInit.h"
 #include "triaxial/dlgBackPressure.h"
 #include "triaxial/dlgCellPressure.h"
@@ -28,7 +26,6 @@
 #include "platform/FormRegistry.h"
 #include "platform/Geometry.h"
 #include "platform/Numbers.h"
-#include "platform/Paths.h"
 #include "platform/PictureBox.h"
 #include "platform/testing/ScriptedServices.h"
 #include "tests/common/OptionButtons.h"

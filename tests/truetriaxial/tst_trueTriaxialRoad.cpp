@@ -8,8 +8,6 @@
 #include "truetriaxial/frmTTT.h"
 #include "truetriaxial/frmTTTReport.h"
 
-#include "DataPacker.h"
-#include "lab/AssemblyView.h"
 #include "lab/ChartFrame.h"
 #include "lab/LegendMark.h"
 #include "platform/Colors.h"
@@ -21,8 +19,6 @@
 #include "platform/FormRegistry.h"
 #include "platform/ListView.h"
 #include "platform/Numbers.h"
-#include "platform/Paths.h"
-#include "platform/PictureBox.h"
 #include "platform/testing/ScriptedServices.h"
 #include "tests/common/OptionButtons.h"
 #include "tests/common/QuizFiles.h"

@@ -14,7 +14,6 @@
 #include "app/frmMDI.h"
 #include "platform/Database.h"
 #include "platform/FormRegistry.h"
-#include "platform/Paths.h"
 #include "platform/testing/ScriptedServices.h"
 #include "tests/common/RoadTest.h"
 #include "tests/common/TestHelpers.h"
@@ -23,8 +22,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QAccessible>

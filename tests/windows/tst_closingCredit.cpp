@@ -33,7 +33,6 @@
 #include <QSessionManager>
 #include <QStyleOptionTitleBar>
 #include <QTest>
-#include <QTimer>
 
 #include <csignal>
 #include <memory>

@@ -4,7 +4,6 @@
 // loses the focus, and a closed window hands the front back to the window it was opened
 // from; the chart frames of the screens and reports carry their titles whole.
 #include "consolidation/ConsolidationRun.h"
-#include "consolidation/dlg1DConsolidation.h"
 #include "consolidation/frm1DConsolReport.h"
 #include "consolidation/frm1DConsolidation.h"
 #include "consolidation/SettlementChart.h"
@@ -14,7 +13,6 @@
 #include "directshear/frmDirectShear.h"
 #include "directshear/frmDirectShearReport.h"
 #include "directshear/frmScreenDAS_DS.h"
-#include "controls/paramreport/frmStudyReport.h"
 #include "triaxial/PreShear.h"
 #include "triaxial/StudyDialog.h"
 #include "triaxial/frmTriaxial1stStage.h"
@@ -31,13 +29,11 @@
 #include "truetriaxial/dlgTTT_HCT.h"
 #include "truetriaxial/dlgTTT_HCT_param.h"
 #include "truetriaxial/frmTTT.h"
-#include "truetriaxial/frmTTTReport.h"
 
 #include "app/ChildWindows.h"
 #include "app/basGlobal.h"
 #include "app/dlgMesseges.h"
 #include "app/frmAbout.h"
-#include "app/frmDocument.h"
 #include "app/frmLogin.h"
 #include "app/frmOptions.h"
 #include "app/frmMDI.h"
@@ -49,7 +45,6 @@
 #include "platform/Database.h"
 #include "platform/FormRegistry.h"
 #include "platform/Numbers.h"
-#include "platform/Paths.h"
 #include "platform/Printing.h"
 #include "platform/PictureBox.h"
 #include "platform/testing/ScriptedServices.h"

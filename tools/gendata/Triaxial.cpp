@@ -5,8 +5,6 @@
 #include "Generator.h"
 #include "TriaxialModels.h"
 
-#include <QDir>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>

@@ -24,7 +24,6 @@
 #include <QDir>
 
 #include <cmath>
-#include <stdexcept>
 #include <vector>
 
 namespace gendata::other {

@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 
 #include <cstdio>
-#include <cstdlib>
 
 int main(int argc, char** argv)
 {

@@ -1,7 +1,6 @@
 // A picture of the database-simulation report window on the installed sand database: a
 // stored sand test beside the response library's simulation, for a look under a real
 // display. Usage: dbsimreport_shot [FOLDER] [TESTID] [stay]; with stay the window stays open.
-#include "controls/dbsimreport/LXDBSimReport.h"
 #include "controls/dbsimreport/frmDBSimReport.h"
 #include "platform/Database.h"
 #include "platform/Paths.h"

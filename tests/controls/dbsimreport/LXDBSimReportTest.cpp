@@ -2,7 +2,6 @@
 // database beside the response library's simulation, and the cases it refuses.
 #include "controls/dbsimreport/LXDBSimReport.h"
 
-#include "app/basGlobal.h"
 #include "lab/ChartFrame.h"
 #include "platform/Colors.h"
 #include "platform/Geometry.h"
@@ -10,7 +9,6 @@
 #include "platform/ListView.h"
 #include "platform/Paths.h"
 #include "platform/PictureBox.h"
-#include "tests/common/TestHelpers.h"
 #include "ReportControlTest.h"
 
 #include <QLabel>

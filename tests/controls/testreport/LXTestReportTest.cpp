@@ -2,7 +2,6 @@
 // files and a recording stand-in library for the response-library modes.
 #include "controls/testreport/LXTestReport.h"
 
-#include "app/basGlobal.h"
 #include "lab/ChartFrame.h"
 #include "platform/Colors.h"
 #include "platform/Database.h"
@@ -20,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <memory>
 
 using lx::LXTestReport;
 

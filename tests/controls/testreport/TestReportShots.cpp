@@ -1,6 +1,5 @@
 // Pictures of three report windows on the installed databases, for a look under a real
 // display: a sand CIDC, a sand CIUC and a clay UUC report. Usage: testreport_shots FOLDER
-#include "controls/testreport/LXTestReport.h"
 #include "controls/testreport/frmTestReport.h"
 #include "platform/Database.h"
 #include "platform/Paths.h"

@@ -3,10 +3,8 @@
 #include "controls/testreport/LXTestReport.h"
 #include "controls/testreport/frmTestReport.h"
 
-#include "app/basGlobal.h"
 #include "app/frmMDI.h"
 #include "platform/Geometry.h"
-#include "platform/Paths.h"
 #include "tests/common/RoadTest.h"
 #include "TinyDatabase.h"
 

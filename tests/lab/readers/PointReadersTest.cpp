@@ -5,7 +5,6 @@
 #include "controls/paramreport/LXParamReport.h"
 #include "controls/reportdata/ReportData.h"
 #include "directshear/DirectShearStudy.h"
-#include "lab/SetupForm.h"
 #include "lab/StoredTest.h"
 #include "platform/Database.h"
 #include "platform/testing/ScriptedServices.h"

@@ -7,8 +7,6 @@
 #include "lab/AssemblyTables.h"
 #include "lab/PictureLayout.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>

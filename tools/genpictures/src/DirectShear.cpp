@@ -5,10 +5,6 @@
 #include "lab/PictureLayout.h"
 #include "Registry.h"
 
-#include <QPainterPath>
-
-#include <cmath>
-
 namespace genpictures {
 namespace {
 

@@ -1,6 +1,5 @@
 #include "Draw.h"
 
-#include <QFontDatabase>
 #include <QLinearGradient>
 
 #include <cmath>

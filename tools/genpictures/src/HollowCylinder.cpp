@@ -8,8 +8,6 @@
 
 #include <QPainterPath>
 
-#include <cmath>
-
 namespace genpictures {
 namespace {
 

@@ -7,7 +7,6 @@
 #include <gif_lib.h>
 
 #include <algorithm>
-#include <array>
 #include <unordered_map>
 
 namespace genpictures {
