@@ -23,7 +23,7 @@ test_packages=(
   xvfb x11-apps imagemagick xdotool locales poppler-utils
   dbus-daemon at-spi2-core libatspi2.0-dev
   desktop-file-utils appstream lintian
-  clang-format
+  clang-format iwyu
 )
 case "$set_name" in
   run) packages=("${run_packages[@]}") ;;
